@@ -1,0 +1,33 @@
+// The window's seam to the process and the screen: where the program lives, what it was started with,
+// how big the screen is, and how to start another copy of itself.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+namespace tw {
+
+struct VersionInfo
+{
+    int major = 0;
+    int minor = 0;
+    int revision = 0;
+    QString company;
+    QString title;
+};
+
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+    virtual QString programDirectory() const = 0;  // no trailing separator
+    virtual QString commandLine() const = 0;       // exactly as received; empty when started plainly
+    virtual QSize screenSizePixels() const = 0;
+    virtual float twipsPerPixelX() const = 0;
+    virtual float twipsPerPixelY() const = 0;
+    // Starts a separate process of this program with an empty command line; false when it could not start.
+    virtual bool startNewInstance() = 0;
+    virtual VersionInfo version() const = 0;
+};
+
+}  // namespace tw
