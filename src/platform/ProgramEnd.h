@@ -10,3 +10,16 @@ struct ProgramEnd
 };
 
 }  // namespace tw
+
+#include "platform/Dialogs.h"
+
+namespace tw {
+
+// Shows a message that ends the program, then ends it.
+[[noreturn]] inline void endProgram(Dialogs& dialogs, const QString& text, MessageIcon icon, int exitCode = 1)
+{
+    dialogs.message(text, icon);
+    throw ProgramEnd{exitCode};
+}
+
+}  // namespace tw

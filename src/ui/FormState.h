@@ -1,0 +1,65 @@
+// The main window's state: flags, indices, the loaded setup and its tables. One instance lives in
+// StartupForm; every handler class sees it through FormContext. Flags are int16_t holding 0 or -1,
+// and each handler tests them exactly as the window always has (some for "not 0", some for "-1").
+#pragma once
+
+#include "setup/SetupImage.h"
+#include "setup/SetupTables.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace tw {
+
+struct FormState
+{
+    QString CommandLine;  // exactly as received
+    int16_t StartedWithFile = 0;
+    int16_t SetupChanged = 0;
+
+    int16_t ModSelectArmed = 0;
+    int16_t ChassisSelectArmed = 0;
+    int16_t TrackSelectArmed = 0;
+    int16_t FormulaSelectArmed = 0;
+    int16_t InstallSelectArmed = 0;
+
+    int16_t ModIndex = 0;
+    int16_t ChassisIndex = 0;
+    int16_t FormulaIndex = 0;
+    int16_t PlayerIndex = 0;
+    int16_t TrackIndex = 0;
+    int16_t ChassisCount = 0;
+    int16_t UnitsIndex = 0;
+    int16_t FineDisplayIndex = 0;
+
+    int16_t AsymmetricAdjust = 0;
+    int16_t FineAdjust = 0;
+    int16_t ConstantRollBars = 0;
+    int16_t ProportionalSprings = 0;
+
+    QString InstallDir;     // selected installation, no trailing separator
+    QString SetupFileName;  // loaded file's name without directory
+
+    SetupImage Image;
+    SetupDataTable SetupData;
+    SetupDataText SetupText;
+    GearDataTable GearData;
+
+    float ResolutionScaleX = 0.0f;
+    float ResolutionScaleY = 0.0f;
+
+    QLocale Locale;  // the system locale in the program; tests pin one
+
+    // When switched on, handlers append their names as they run, so tests can assert the nesting order.
+    bool TraceOn = false;
+    QStringList Trace;
+    void trace(const char* handler)
+    {
+        if (TraceOn)
+            Trace << QLatin1String(handler);
+    }
+};
+
+}  // namespace tw
