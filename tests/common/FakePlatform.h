@@ -1,0 +1,34 @@
+// A Platform for tests: a chosen program directory, command line and screen, and a record of the
+// new copies the program asked to start.
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace tw::test {
+
+class FakePlatform : public Platform
+{
+public:
+    QString programDir;
+    QString commandLineText;
+    QSize screen{1280, 1024};
+    float twipsX = 15.0f;
+    float twipsY = 15.0f;
+    bool newInstanceStarts = true;
+    int newInstancesStarted = 0;
+
+    QString programDirectory() const override { return programDir; }
+    QString commandLine() const override { return commandLineText; }
+    QSize screenSizePixels() const override { return screen; }
+    float twipsPerPixelX() const override { return twipsX; }
+    float twipsPerPixelY() const override { return twipsY; }
+    bool startNewInstance() override
+    {
+        if (newInstanceStarts)
+            ++newInstancesStarted;
+        return newInstanceStarts;
+    }
+    VersionInfo version() const override { return {2, 7, 0, QStringLiteral("Tunewright Software"), QStringLiteral("Tunewright")}; }
+};
+
+}  // namespace tw::test
