@@ -20,4 +20,4 @@ private:
     FormContext& m_ctx;
 };
 
-}  // namespace tw
+} // namespace tw

@@ -1,0 +1,63 @@
+// A drawing surface for the charts: pixel coordinates with the origin at the top left of the inner area,
+// and a persistent image the size of that area that every drawing call paints into. paintEvent only
+// shows the image, so the drawing survives being covered and uncovered until the next clear.
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QImage>
+#include <QPointF>
+
+namespace tw {
+
+class PictureArea : public QFrame
+{
+    Q_OBJECT
+public:
+    enum class LineStyle { Solid, Dotted };
+
+    explicit PictureArea(QWidget* parent = nullptr);
+
+    void setBackColor(const QColor& colour) { m_backColor = colour; }
+    QColor backColor() const { return m_backColor; }
+    // The colour of outlines, single points and text.
+    void setForeColor(const QColor& colour) { m_foreColor = colour; }
+    QColor foreColor() const { return m_foreColor; }
+    void setDrawWidth(int pixels) { m_drawWidth = pixels < 1 ? 1 : pixels; }
+    int drawWidth() const { return m_drawWidth; }
+    void setLineStyle(LineStyle style) { m_lineStyle = style; }
+    LineStyle lineStyle() const { return m_lineStyle; }
+
+    // Fills the whole image with the background colour.
+    void clear();
+    void drawLine(QPointF from, QPointF to, const QColor& colour);
+    void drawLine(QPointF from, QPointF to) { drawLine(from, to, m_foreColor); }
+    // Outline of the rectangle with these two corners, in the drawing colour.
+    void drawRectangle(QPointF corner1, QPointF corner2);
+    // A dot as wide as the current draw width, in the drawing colour.
+    void setPoint(QPointF at);
+    qreal textWidth(const QString& text) const;
+    // Prints text with its left edge and its top at the position, in the drawing colour.
+    void printText(QPointF topLeft, const QString& text);
+
+    int innerWidth() const { return innerSize().width(); }
+    int innerHeight() const { return innerSize().height(); }
+    const QImage& image() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPen pen(const QColor& colour) const;
+    QSize innerSize() const { return contentsRect().size().expandedTo(QSize(1, 1)); }
+    // A hidden widget gets its resize event only when shown, so the image follows the size on use.
+    QImage& canvas() const;
+
+    mutable QImage m_image;
+    QColor m_backColor{255, 255, 255};
+    QColor m_foreColor{0, 0, 0};
+    int m_drawWidth = 1;
+    LineStyle m_lineStyle = LineStyle::Solid;
+};
+
+} // namespace tw
