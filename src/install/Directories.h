@@ -15,8 +15,8 @@ public:
     void InstallDirFromCommandLine();
     void RebuildPlayerList();
     void FillTrackList(const QString& player);
-    void Combo4_Click();  // player
-    void Combo5_Click();  // track
+    void Combo4_Click(); // player
+    void Combo5_Click(); // track
     // InstallDir/players/<player>/setups/<track> from the two selectors' texts.
     QString SetupDirectory() const;
 
@@ -24,4 +24,4 @@ private:
     FormContext& m_ctx;
 };
 
-}  // namespace tw
+} // namespace tw
