@@ -29,8 +29,8 @@ using SetupDataText = std::vector<std::array<QString, 6>>;
 struct GearSet
 {
     QString label;
-    QString RatioText;  // shown as the gear label and in the Differential Ratio list
-    QString RatioValue; // the ratio as text
+    QString RatioText;   // shown as the gear label and in the Differential Ratio list
+    QString RatioValue;  // the ratio as text
 };
 
 // Exactly 90 gear sets, allocated once; a load overwrites only the rows its file has.
@@ -66,4 +66,4 @@ inline const SetupDataRow& slotRow(const SetupDataTable& table, int slot)
     return slotRow(const_cast<SetupDataTable&>(table), slot);
 }
 
-} // namespace tw
+}  // namespace tw
