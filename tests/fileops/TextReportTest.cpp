@@ -1,6 +1,6 @@
 #include "fileops/TextReport.h"
-#include "Fixtures.h"
-#include "TestRegistry.h"
+#include "common/Fixtures.h"
+#include "common/TestRegistry.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "install/ProgramSettings.h"
-#include "Fixtures.h"
-#include "TestRegistry.h"
+#include "common/Fixtures.h"
+#include "common/TestRegistry.h"
 #include "install/FirstRun.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "install/SetupDirectories.h"
-#include "Fixtures.h"
-#include "TestRegistry.h"
+#include "common/Fixtures.h"
+#include "common/TestRegistry.h"
 
 #include <QDir>
 #include <QTest>
