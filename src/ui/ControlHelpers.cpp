@@ -1,0 +1,53 @@
+#include "ui/ControlHelpers.h"
+
+#include "platform/Errors.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace tw {
+
+void selectEntry(QComboBox* combo, int index)
+{
+    if (index < -1 || index >= combo->count())
+        throw RangeError("list position outside the list");
+    {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(index);
+    }
+    if (index < 0)
+        return;
+    emit combo->activated(index);
+    emit combo->textActivated(combo->itemText(index));
+}
+
+bool showText(QComboBox* combo, const QString& text)
+{
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return false;
+    selectEntry(combo, index);
+    return true;
+}
+
+void setCheck(QCheckBox* box, bool checked)
+{
+    {
+        const QSignalBlocker blocker(box);
+        box->setChecked(checked);
+    }
+    emit box->clicked(checked);
+}
+
+void selectOption(QRadioButton* option)
+{
+    {
+        const QSignalBlocker blocker(option);
+        option->setChecked(true);
+    }
+    emit option->clicked(true);
+}
+
+}  // namespace tw

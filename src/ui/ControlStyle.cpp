@@ -1,0 +1,58 @@
+#include "ui/ControlStyle.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+
+namespace tw {
+
+QColor captionColour(CaptionColour which)
+{
+    switch (which) {
+    case CaptionColour::Red:
+        return QColor(255, 0, 0);
+    case CaptionColour::Desktop:
+        // A dark teal-blue that stands out from normal text and reads well on the grey window.
+        return QColor(0, 70, 130);
+    case CaptionColour::Normal:
+        break;
+    }
+    return QApplication::palette().color(QPalette::WindowText);
+}
+
+void setControlFont(QWidget* widget, double pointSize, bool bold)
+{
+    QFont font(ControlFontFamily);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& objectName, LabelKind kind, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    setControlFont(label);
+    setTextColour(label, captionColour(CaptionColour::Normal));
+    if (kind == LabelKind::Value) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameShape(QFrame::Box);
+        label->setFrameShadow(QFrame::Plain);
+        label->setLineWidth(1);
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+}  // namespace tw

@@ -1,0 +1,30 @@
+// The look every control of the window shares: the base font before scaling, the caption colours,
+// and the two kinds of label (transparent captions and white, framed value boxes).
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace tw {
+
+// Design font of every control before the resolution scaling multiplies it; chosen so the longest
+// caption fits its 252-twip row and its design width.
+constexpr double BaseFontPointSize = 8.0;
+constexpr double ChartFontPointSize = 7.8;
+inline const QString ControlFontFamily = QStringLiteral("Arial");
+
+enum class CaptionColour { Normal, Desktop, Red };
+QColor captionColour(CaptionColour which);
+
+// Gives the widget its own Arial font at the base size (or the given size), bold if asked.
+void setControlFont(QWidget* widget, double pointSize = BaseFontPointSize, bool bold = false);
+// Text colour of the widget alone; its children keep the colour they inherit unless they have their own.
+void setTextColour(QWidget* widget, const QColor& colour);
+
+enum class LabelKind { Caption, Value };
+QLabel* makeLabel(QWidget* parent, const QString& objectName, LabelKind kind, const QString& text = QString());
+
+}  // namespace tw

@@ -1,0 +1,90 @@
+#include "ui/MainMenu.h"
+
+#include "ui/FormControls.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <initializer_list>
+
+namespace tw {
+
+namespace {
+
+// One menu entry; a null member is a separator.
+struct MenuItem
+{
+    QAction* FormControls::*action;
+    const char* name;
+    const char* caption;
+};
+
+QMenu* addMenu(QMenu* parent, QMenuBar* bar, const char* name, const char* caption)
+{
+    QMenu* menu = parent ? parent->addMenu(caption) : bar->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+void addItems(QMenu* menu, FormControls& controls, std::initializer_list<MenuItem> items)
+{
+    for (const MenuItem& item : items) {
+        if (!item.action) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(item.caption);
+        action->setObjectName(item.name);
+        controls.*item.action = action;
+    }
+}
+
+}  // namespace
+
+void buildMainMenu(QMainWindow& window, FormControls& c)
+{
+    QMenuBar* bar = window.menuBar();
+    bar->setObjectName("MenuBar");
+
+    c.MnuFile = addMenu(nullptr, bar, "MnuFile", "File");
+    addItems(c.MnuFile, c,
+             {{&FormControls::MnuNew, "MnuNew", "New"},
+              {&FormControls::MnuOpen, "MnuOpen", "Open..."},
+              {nullptr, nullptr, nullptr},
+              {&FormControls::MnuSave, "MnuSave", "Save"},
+              {&FormControls::MnuSaveAs, "MnuSaveAs", "Save As..."},
+              {nullptr, nullptr, nullptr},
+              {&FormControls::MnuRevert, "MnuRevert", "Revert To Default"},
+              {nullptr, nullptr, nullptr},
+              {&FormControls::MnuExport, "MnuExport", "Export Text File"},
+              {nullptr, nullptr, nullptr},
+              {&FormControls::MnuExit, "MnuExit", "Exit"}});
+
+    c.MnuTools = addMenu(nullptr, bar, "MnuTools", "Tools");
+    addItems(c.MnuTools, c,
+             {{&FormControls::MnuAddInstall, "MnuAddInstall", "Add Install"},
+              {&FormControls::MnuDeleteInstall, "MnuDeleteInstall", "Delete Install"},
+              {nullptr, nullptr, nullptr},
+              {&FormControls::MnuImportChassis, "MnuImportChassis", "Import Chassis..."},
+              {&FormControls::MnuImportDrivetrain, "MnuImportDrivetrain", "Import Drivetrain..."},
+              {nullptr, nullptr, nullptr},
+              {&FormControls::MnuReverse, "MnuReverse", "Reverse Chassis Settings"},
+              {nullptr, nullptr, nullptr}});
+    c.MnuSaveAsFormat = addMenu(c.MnuTools, bar, "MnuSaveAsFormat", "Save As Format");
+    addItems(c.MnuSaveAsFormat, c,
+             {{&FormControls::MnuShortFormat, "MnuShortFormat", "Short Format"},
+              {&FormControls::MnuLongFormat, "MnuLongFormat", "Long Format"}});
+    // Each format item ticks itself and clears the other in its handler, so they are not an exclusive
+    // group here: the handler decides.
+    c.MnuShortFormat->setCheckable(true);
+    c.MnuLongFormat->setCheckable(true);
+    c.MnuLongFormat->setChecked(true);
+
+    c.MnuHelp = addMenu(nullptr, bar, "MnuHelp", "Help");
+    addItems(c.MnuHelp, c,
+             {{&FormControls::MnuHelp2, "MnuHelp2", "Help"}, {&FormControls::MnuAbout, "MnuAbout", "About"}});
+}
+
+}  // namespace tw
