@@ -1,0 +1,59 @@
+// The four drivetrain drop-downs (differential ratio, power angle, coast angle, clutches): their items
+// from the limits of the slot's row, the position that shows a stored value, and the value that a
+// selected position stores. Pure: the window fills Combo1 from these and applies the outcome.
+#pragma once
+
+#include "platform/Errors.h"
+#include "setup/SetupTables.h"
+
+#include <QStringList>
+#include <cstdint>
+
+namespace tw::editor {
+
+// A stored value whose list position is neither in the list nor -1: the setup does not fit the mod's
+// limits. The command that filled the lists reports it.
+class DrivetrainSelectionError : public RangeError
+{
+public:
+    explicit DrivetrainSelectionError(const char* what) : RangeError(what) {}
+};
+
+struct ListLimits
+{
+    int16_t lo;
+    int16_t hi;
+};
+
+// The list of Combo1 element 0..3; RangeError for any other index.
+const slots::DrivetrainList& drivetrainList(int comboIndex);
+
+// Minimum and Maximum of the list's row, nearest integers with halves to even (RangeError past 16 bits).
+ListLimits drivetrainLimits(const SetupDataTable& table, const slots::DrivetrainList& list);
+
+// A number as a list item: a leading blank where a minus sign would stand (" 45", "-5").
+QString numberItemText(int value);
+
+// The items of a list: lo, lo + step, ... up to hi as numbers, or for the differential the RatioText of
+// gear sets lo..hi (RangeError when one lies outside 0..89).
+QStringList DrivetrainItems(const SetupDataTable& table, const GearDataTable& gears, const slots::DrivetrainList& list);
+
+// The position that shows the slot's stored value in a list of itemCount items, rounded halves to
+// even; -1 means no selection. DrivetrainSelectionError for any other position outside the list.
+int DrivetrainPosition(const SetupDataTable& table, const slots::DrivetrainList& list, int itemCount);
+
+// The slot value that position p stands for: lo + step x p.
+float DrivetrainValue(const SetupDataTable& table, const slots::DrivetrainList& list, int position);
+
+struct SelectionOutcome
+{
+    bool overallRatios = false;   // Label2 42..47 are rewritten (OverallRatioText)
+    bool lockingPercents = false; // Label2 50 and 49 are rewritten (LockingPercentText)
+    bool redrawSpeedBands = false;
+};
+
+// Stores the value of a selected position in the list's slot and says what to rewrite. With no
+// selection (-1) the stored value stays as it is. The window sets SetupChanged on every selection.
+SelectionOutcome ApplyDrivetrainSelection(SetupDataTable& table, const slots::DrivetrainList& list, int position);
+
+} // namespace tw::editor
