@@ -1,6 +1,6 @@
 #include "editor/DrivetrainLists.h"
 #include "EditorTables.h"
-#include "TestRegistry.h"
+#include "common/TestRegistry.h"
 
 #include <QTest>
 

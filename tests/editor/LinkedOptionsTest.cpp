@@ -1,6 +1,6 @@
 #include "editor/LinkedOptions.h"
 #include "EditorTables.h"
-#include "TestRegistry.h"
+#include "common/TestRegistry.h"
 #include "editor/ValueFormat.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "editor/ValueFormat.h"
 #include "EditorTables.h"
-#include "TestRegistry.h"
+#include "common/TestRegistry.h"
 #include "editor/DisplayTables.h"
 
 #include <QTest>
