@@ -1,21 +1,18 @@
 #include "editor/LinkedOptions.h"
 
+#include <array>
+
 namespace tw::editor {
 namespace {
 
+// In the order of EditOption.
+constexpr std::array<int16_t EditFlags::*, 4> OptionFlags{&EditFlags::AsymmetricAdjust, &EditFlags::FineAdjust,
+                                                          &EditFlags::ConstantRollBars,
+                                                          &EditFlags::ProportionalSprings};
+
 int16_t& flagOf(EditFlags& flags, EditOption option)
 {
-    switch (option) {
-    case EditOption::AsymmetricAdjust:
-        return flags.AsymmetricAdjust;
-    case EditOption::FineAdjust:
-        return flags.FineAdjust;
-    case EditOption::ConstantRollBars:
-        return flags.ConstantRollBars;
-    case EditOption::ProportionalSprings:
-        break;
-    }
-    return flags.ProportionalSprings;
+    return flags.*OptionFlags[static_cast<size_t>(option)];
 }
 
 constexpr int FrontRollBarSlot = 26;
