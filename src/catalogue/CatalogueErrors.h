@@ -1,0 +1,60 @@
+// Failures of the reference data and of the start-up steps that rest on it. Each carries the exact text
+// and icon of the message the window shows before it ends the program.
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QString>
+#include <stdexcept>
+
+namespace tw::catalogue {
+
+class ProgramMessageError : public std::runtime_error
+{
+public:
+    ProgramMessageError(const QString& text, MessageIcon icon)
+        : std::runtime_error(text.toStdString()), m_text(text), m_icon(icon)
+    {
+    }
+    const QString& text() const { return m_text; }
+    MessageIcon icon() const { return m_icon; }
+
+private:
+    QString m_text;
+    MessageIcon m_icon;
+};
+
+// A data file beside the program that is missing or too damaged to use.
+class DataFileError : public ProgramMessageError
+{
+    using ProgramMessageError::ProgramMessageError;
+};
+
+// The setup to start with cannot be loaded.
+class StartingSetupError : public ProgramMessageError
+{
+    using ProgramMessageError::ProgramMessageError;
+};
+
+// The saved or command-line choices do not fit what the mod selectors can show.
+class ModSelectorsError : public ProgramMessageError
+{
+    using ProgramMessageError::ProgramMessageError;
+};
+
+namespace messages {
+inline const QString MissingSetupData =
+    QStringLiteral("You are missing the program's saved setup data file.  Please reinstall Tunewright.");
+inline const QString MissingGearData =
+    QStringLiteral("You are missing the program's saved gearset data file.  Please reinstall Tunewright.");
+inline const QString MissingLauncherFile =
+    QStringLiteral("You are missing the selected setup file.  Tunewright will now shut down.");
+inline const QString UnknownInstallation = QStringLiteral(
+    "Tunewright does not have this installation.  Please add this installation to Tunewright and try again.");
+inline const QString CorruptedSettings = QStringLiteral("Your saved Tunewright Program Settings.ini file is probably "
+                                                        "corrupted.  Please delete the file and restart Tunewright.");
+inline const QString MissingDefaultSetup = QStringLiteral(
+    "You are missing the program's saved default setup file for this mod year.  Please reinstall Tunewright.");
+} // namespace messages
+
+} // namespace tw::catalogue

@@ -1,0 +1,32 @@
+// Loaders of the per-mod data files beside the program: the setup data file (limits and steps of every
+// setup quantity, one line per SetupDataTable row) and the gear data file (the 90 gear sets). Lines are
+// split into fields and numbers read exactly as the files have always been read.
+#pragma once
+
+#include "setup/SetupTables.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tw::catalogue {
+
+// Splits a line into count fields at commas. When no comma is left, the rest of the line becomes this
+// field and every later one; text after the last expected field's comma is dropped.
+QStringList splitFields(const QString& line, int count);
+
+struct SetupData
+{
+    SetupDataText text;
+    SetupDataTable table; // Current is 0.0 in every row until the image is decoded again
+};
+
+// Reads "<program dir>/<setup data file of mod>". Throws DataFileError with the missing-setup-data
+// message when the file is missing, cannot be read or has fewer rows than the slots need.
+SetupData LoadSetupData(const QString& programDir, int mod);
+
+// Overwrites rows 0..N-1 of gears from the mod's gear data file (N = its lines, at most 90; later lines
+// are ignored) and leaves the rows beyond as they were. Throws DataFileError with the missing-gear-data
+// message when the file is missing or cannot be read; gears is then unchanged.
+void LoadGearData(const QString& programDir, int mod, GearDataTable& gears);
+
+} // namespace tw::catalogue

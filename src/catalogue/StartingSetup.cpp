@@ -1,0 +1,61 @@
+#include "catalogue/StartingSetup.h"
+
+#include "catalogue/CatalogueErrors.h"
+#include "catalogue/ModCatalogue.h"
+#include "platform/Paths.h"
+#include "setup/SetupFile.h"
+
+namespace tw::catalogue {
+
+QString loadDefaultSetup(const QString& programDir, int mod, SetupImage& image)
+{
+    if (!isValidMod(mod))
+        throw StartingSetupError(messages::CorruptedSettings, MessageIcon::Critical);
+    const QString name = defaultSetupFileName(mod);
+    const QString path = paths::join(programDir, name);
+    SetupImage read;
+    // An empty default would leave nothing to edit; it is as good as missing.
+    try {
+        if (!FileExists(path) || ReadSetupFile(path, read) == 0)
+            throw StartingSetupError(messages::MissingDefaultSetup, MessageIcon::Critical);
+    } catch (const SetupFileError&) {
+        throw StartingSetupError(messages::MissingDefaultSetup, MessageIcon::Critical);
+    }
+    image = std::move(read);
+    return name;
+}
+
+std::optional<QString> installationPart(const QString& commandLine)
+{
+    const QString normal = QString(commandLine).replace('\\', '/');
+    const qsizetype at = normal.indexOf(QStringLiteral("/Players"), 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return std::nullopt;
+    return commandLine.left(at);
+}
+
+LauncherSetup loadLauncherSetup(const QString& commandLine, const QStringList& installations, SetupImage& image)
+{
+    if (!FileExists(commandLine))
+        throw StartingSetupError(messages::MissingLauncherFile, MessageIcon::Warning);
+    LauncherSetup result;
+    if (const std::optional<QString> part = installationPart(commandLine)) {
+        const QString wanted = paths::normalize(*part);
+        for (int i = 0; i < installations.size(); ++i)
+            if (paths::normalize(installations[i]).compare(wanted, Qt::CaseInsensitive) == 0)
+                result.selectedInstallation = i;
+    }
+    if (result.selectedInstallation < 0)
+        throw StartingSetupError(messages::UnknownInstallation, MessageIcon::Critical);
+    SetupImage read = image;
+    try {
+        ReadSetupFile(commandLine, read);
+    } catch (const SetupFileError&) {
+        throw StartingSetupError(messages::MissingLauncherFile, MessageIcon::Warning);
+    }
+    image = std::move(read);
+    result.setupFileName = paths::fileName(commandLine);
+    return result;
+}
+
+} // namespace tw::catalogue
