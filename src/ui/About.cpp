@@ -7,4 +7,4 @@ QString aboutText(const VersionInfo& version)
     return QString("v%1.%2.%3 by %4").arg(version.major).arg(version.minor).arg(version.revision).arg(version.company);
 }
 
-}  // namespace tw
+} // namespace tw

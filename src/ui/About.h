@@ -9,4 +9,4 @@ namespace tw {
 
 QString aboutText(const VersionInfo& version);
 
-}  // namespace tw
+} // namespace tw

@@ -50,4 +50,4 @@ void selectOption(QRadioButton* option)
     emit option->clicked(true);
 }
 
-}  // namespace tw
+} // namespace tw

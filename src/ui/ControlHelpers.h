@@ -20,4 +20,4 @@ bool showText(QComboBox* combo, const QString& text);
 void setCheck(QCheckBox* box, bool checked);
 void selectOption(QRadioButton* option);
 
-}  // namespace tw
+} // namespace tw

@@ -55,4 +55,4 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, LabelKind kind, co
     return label;
 }
 
-}  // namespace tw
+} // namespace tw

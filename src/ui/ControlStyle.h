@@ -12,7 +12,7 @@ namespace tw {
 
 // Design font of every control before the resolution scaling multiplies it; chosen so the longest
 // caption fits its 252-twip row and its design width.
-constexpr double BaseFontPointSize = 8.0;
+constexpr double BaseFontPointSize = 7.5;
 constexpr double ChartFontPointSize = 7.8;
 inline const QString ControlFontFamily = QStringLiteral("Arial");
 
@@ -27,4 +27,4 @@ void setTextColour(QWidget* widget, const QColor& colour);
 enum class LabelKind { Caption, Value };
 QLabel* makeLabel(QWidget* parent, const QString& objectName, LabelKind kind, const QString& text = QString());
 
-}  // namespace tw
+} // namespace tw

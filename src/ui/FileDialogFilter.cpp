@@ -18,7 +18,7 @@ QString qtPatterns(const QString& patterns)
     return list.isEmpty() ? QStringLiteral("*") : list.join(' ');
 }
 
-}  // namespace
+} // namespace
 
 QStringList toQtFilters(const QString& filter)
 {
@@ -56,4 +56,4 @@ InitialName splitInitialName(const QString& initialName)
     return split;
 }
 
-}  // namespace tw
+} // namespace tw

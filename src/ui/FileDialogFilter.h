@@ -20,4 +20,4 @@ struct InitialName
 };
 InitialName splitInitialName(const QString& initialName);
 
-}  // namespace tw
+} // namespace tw

@@ -42,4 +42,4 @@ struct FormContext
     HelpAbout* help = nullptr;
 };
 
-}  // namespace tw
+} // namespace tw

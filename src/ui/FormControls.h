@@ -23,9 +23,9 @@ namespace tw {
 class LineElement;
 class PictureArea;
 
-constexpr int ClientWidthTwips = 12960;  // the client area at design
+constexpr int ClientWidthTwips = 12960; // the client area at design
 constexpr int ClientHeightTwips = 8304;
-constexpr int StepButtonCount = 52;  // CmdInc / CmdDec, indexed by slot; nullptr where a slot has none
+constexpr int StepButtonCount = 52; // CmdInc / CmdDec, indexed by slot; nullptr where a slot has none
 constexpr int Label1Count = 111;
 constexpr int Label2Count = 51;
 constexpr int Label3Count = 48;
@@ -33,8 +33,8 @@ constexpr int Label3Count = 48;
 struct FormControls
 {
     QMainWindow* window = nullptr;
-    QWidget* client = nullptr;  // the client area under the menu bar
-    QFrame* TopLine = nullptr;  // the one-pixel line under the menu bar
+    QWidget* client = nullptr; // the client area under the menu bar
+    QFrame* TopLine = nullptr; // the one-pixel line under the menu bar
 
     // Control arrays: the index is what the handlers address. Unused indices stay nullptr.
     std::array<QPushButton*, StepButtonCount> CmdInc{};
@@ -45,13 +45,13 @@ struct FormControls
     std::array<QComboBox*, 4> Combo1{};
     std::array<QRadioButton*, 2> OptUnits{};
 
-    QComboBox* Combo2 = nullptr;  // mod
-    QComboBox* Combo3 = nullptr;  // chassis
-    QComboBox* Combo4 = nullptr;  // player
-    QComboBox* Combo5 = nullptr;  // track
-    QComboBox* Combo6 = nullptr;  // formula
-    QComboBox* Combo7 = nullptr;  // installation
-    QLabel* Label4 = nullptr;     // the loaded file's name
+    QComboBox* Combo2 = nullptr; // mod
+    QComboBox* Combo3 = nullptr; // chassis
+    QComboBox* Combo4 = nullptr; // player
+    QComboBox* Combo5 = nullptr; // track
+    QComboBox* Combo6 = nullptr; // formula
+    QComboBox* Combo7 = nullptr; // installation
+    QLabel* Label4 = nullptr;    // the loaded file's name
 
     QCheckBox* AsymmetricCheck = nullptr;
     QCheckBox* FineCheck = nullptr;
@@ -83,9 +83,9 @@ struct FormControls
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
 
-    PictureArea* PictureChart = nullptr;   // torque and horsepower
-    PictureArea* PictureChart2 = nullptr;  // speed bands, with the MaxSpeed line over it
-    LineElement* MaxSpeed = nullptr;       // the top-speed line over PictureChart2
+    PictureArea* PictureChart = nullptr;  // torque and horsepower
+    PictureArea* PictureChart2 = nullptr; // speed bands, with the MaxSpeed line over it
+    LineElement* MaxSpeed = nullptr;      // the top-speed line over PictureChart2
 
     QMenu* MnuFile = nullptr;
     QMenu* MnuTools = nullptr;
@@ -103,8 +103,8 @@ struct FormControls
     QAction* MnuImportChassis = nullptr;
     QAction* MnuImportDrivetrain = nullptr;
     QAction* MnuReverse = nullptr;
-    QAction* MnuShortFormat = nullptr;  // checkable
-    QAction* MnuLongFormat = nullptr;   // checkable, checked at start
+    QAction* MnuShortFormat = nullptr; // checkable
+    QAction* MnuLongFormat = nullptr;  // checkable, checked at start
     QAction* MnuHelp2 = nullptr;
     QAction* MnuAbout = nullptr;
 };
@@ -113,4 +113,4 @@ struct FormControls
 // size, flags and icon, and returns the pointers. The window must be empty.
 FormControls buildMainWindow(QMainWindow& window);
 
-}  // namespace tw
+} // namespace tw

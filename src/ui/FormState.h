@@ -15,7 +15,7 @@ namespace tw {
 
 struct FormState
 {
-    QString CommandLine;  // exactly as received
+    QString CommandLine; // exactly as received
     int16_t StartedWithFile = 0;
     int16_t SetupChanged = 0;
 
@@ -39,8 +39,8 @@ struct FormState
     int16_t ConstantRollBars = 0;
     int16_t ProportionalSprings = 0;
 
-    QString InstallDir;     // selected installation, no trailing separator
-    QString SetupFileName;  // loaded file's name without directory
+    QString InstallDir;    // selected installation, no trailing separator
+    QString SetupFileName; // loaded file's name without directory
 
     SetupImage Image;
     SetupDataTable SetupData;
@@ -50,7 +50,7 @@ struct FormState
     float ResolutionScaleX = 0.0f;
     float ResolutionScaleY = 0.0f;
 
-    QLocale Locale;  // the system locale in the program; tests pin one
+    QLocale Locale; // the system locale in the program; tests pin one
 
     // When switched on, handlers append their names as they run, so tests can assert the nesting order.
     bool TraceOn = false;
@@ -62,4 +62,4 @@ struct FormState
     }
 };
 
-}  // namespace tw
+} // namespace tw

@@ -22,7 +22,7 @@ QPointer<FrmHelp>& instance()
     return help;
 }
 
-}  // namespace
+} // namespace
 
 QString helpTextFromBytes(const QByteArray& bytes)
 {
@@ -93,4 +93,4 @@ FrmHelp* FrmHelp::openInstance()
     return instance();
 }
 
-}  // namespace tw
+} // namespace tw

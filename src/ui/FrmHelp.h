@@ -28,4 +28,4 @@ public:
     QPlainTextEdit* Text1 = nullptr;
 };
 
-}  // namespace tw
+} // namespace tw

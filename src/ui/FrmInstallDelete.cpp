@@ -20,7 +20,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
     return button;
 }
 
-}  // namespace
+} // namespace
 
 FrmInstallDelete::FrmInstallDelete(QWidget* parent) : QDialog(parent)
 {
@@ -46,4 +46,4 @@ FrmInstallDelete::FrmInstallDelete(QWidget* parent) : QDialog(parent)
     DeleteButton->setFocus();
 }
 
-}  // namespace tw
+} // namespace tw

@@ -20,4 +20,4 @@ public:
     QPushButton* CancelButton = nullptr;
 };
 
-}  // namespace tw
+} // namespace tw

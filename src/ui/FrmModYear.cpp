@@ -9,8 +9,8 @@
 
 namespace tw {
 
-FrmModYear::FrmModYear(const char* name, QSize clientTwips, const QString& message, QRect labelTwips,
-                       QRect groupTwips, std::initializer_list<ModYearButton> buttons, QWidget* parent)
+FrmModYear::FrmModYear(const char* name, QSize clientTwips, const QString& message, QRect labelTwips, QRect groupTwips,
+                       std::initializer_list<ModYearButton> buttons, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(name);
@@ -75,4 +75,4 @@ FrmModYear2::FrmModYear2(QWidget* parent)
 {
 }
 
-}  // namespace tw
+} // namespace tw

@@ -25,7 +25,7 @@ inline const QString ModYearOldFormatMessage =
 // One button of the Command1 array.
 struct ModYearButton
 {
-    int index;  // Command1 index
+    int index; // Command1 index
     const char* caption;
     int16_t modIndex;
     int left, top;
@@ -36,7 +36,7 @@ class FrmModYear : public QDialog
 {
     Q_OBJECT
 public:
-    std::array<QPushButton*, 6> Command1{};  // by index; nullptr where the dialog has no such button
+    std::array<QPushButton*, 6> Command1{}; // by index; nullptr where the dialog has no such button
     QLabel* Label1 = nullptr;
     QGroupBox* Frame1 = nullptr;
 
@@ -70,4 +70,4 @@ public:
     explicit FrmModYear2(QWidget* parent = nullptr);
 };
 
-}  // namespace tw
+} // namespace tw

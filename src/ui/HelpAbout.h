@@ -22,4 +22,4 @@ private:
     QPointer<FrmHelp> m_help;
 };
 
-}  // namespace tw
+} // namespace tw

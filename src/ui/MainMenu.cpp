@@ -41,7 +41,7 @@ void addItems(QMenu* menu, FormControls& controls, std::initializer_list<MenuIte
     }
 }
 
-}  // namespace
+} // namespace
 
 void buildMainMenu(QMainWindow& window, FormControls& c)
 {
@@ -87,4 +87,4 @@ void buildMainMenu(QMainWindow& window, FormControls& c)
              {{&FormControls::MnuHelp2, "MnuHelp2", "Help"}, {&FormControls::MnuAbout, "MnuAbout", "About"}});
 }
 
-}  // namespace tw
+} // namespace tw

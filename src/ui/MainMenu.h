@@ -9,4 +9,4 @@ struct FormControls;
 
 void buildMainMenu(QMainWindow& window, FormControls& controls);
 
-}  // namespace tw
+} // namespace tw

@@ -71,8 +71,8 @@ const GroupSpec Groups[] = {
     {&FormControls::LeftRear, "LeftRear", "LR", 120, 6000, 1452, 1812, CaptionColour::Desktop, nullptr},
     {&FormControls::Rear, "Rear", "Rear", 1680, 6000, 1932, 1812, CaptionColour::Desktop, nullptr},
     {&FormControls::RightRear, "RightRear", "RR", 3720, 6000, 1452, 1812, CaptionColour::Desktop, nullptr},
-    {&FormControls::DifferentialLocking, "DifferentialLocking", "Diff Settings and Locking Percent", 5280, 3240,
-     2892, 1092, CaptionColour::Red, nullptr},
+    {&FormControls::DifferentialLocking, "DifferentialLocking", "Diff Settings and Locking Percent", 5280, 3240, 2892,
+     1092, CaptionColour::Red, nullptr},
     {&FormControls::DifferentialGearing, "DifferentialGearing", "Differential Gearing", 5280, 4440, 2892, 612,
      CaptionColour::Red, nullptr},
     {&FormControls::GearSets, "GearSets", "Gear Sets", 5280, 5160, 1932, 1812, CaptionColour::Red, nullptr},
@@ -108,9 +108,9 @@ struct SlotRow
 {
     GroupMember group;
     RowKind kind;
-    int row;      // 1-based
-    int slot;     // index of CmdDec, CmdInc and Label1
-    int caption;  // index of its Label3 caption inside the same group, or -1
+    int row;     // 1-based
+    int slot;    // index of CmdDec, CmdInc and Label1
+    int caption; // index of its Label3 caption inside the same group, or -1
 };
 
 std::vector<SlotRow> slotRows()
@@ -135,8 +135,8 @@ std::vector<SlotRow> slotRows()
     return rows;
 }
 
-const char* const CornerCaptions[6] = {"Tire Pressure, psi", "Wheel Rate, lbs/in", "Bump",
-                                       "Rebound",            "Camber, degrees",    "Bump Rubber, in"};
+const char* const CornerCaptions[6] = {"Tire Pressure, psi", "Wheel Rate, lbs/in", "Bump", "Rebound",
+                                       "Camber, degrees",    "Bump Rubber, in"};
 const char* const AxleCaptions[3] = {"Toe In, in", "Roll Bar Stiffness, lbs/in", "Static Ride Height, in"};
 
 QString label3Caption(int index)
@@ -157,7 +157,7 @@ QString label3Caption(int index)
     case 22:
         return "Rear Wing , deg";
     default:
-        return QString::number(index - 41);  // gear digits 42..47
+        return QString::number(index - 41); // gear digits 42..47
     }
 }
 
@@ -176,13 +176,19 @@ template <typename T> T* control(T* widget, const QString& name)
     return widget;
 }
 
-QComboBox* makeCombo(QWidget* parent, const QString& name, const QString& description, int left, int top, int width)
+// height 0: the drop-down's height follows its font, as on the top row. The stacked drivetrain lists
+// get the row height instead, so that three of them in rows 240 twips apart do not overlap.
+QComboBox* makeCombo(QWidget* parent, const QString& name, const QString& description, int left, int top, int width,
+                     int height = 0)
 {
     auto* combo = control(new QComboBox(parent), name);
     combo->setEditable(false);
     combo->setAccessibleDescription(description);
-    // The height follows the font; the design rectangle remembers it in twips.
-    placeTwips(combo, left, top, width, combo->sizeHint().height() * static_cast<int>(TwipsPerPixelAtDesign));
+    if (height > 0)
+        setFixedDesignHeight(combo);
+    else
+        height = combo->sizeHint().height() * static_cast<int>(TwipsPerPixelAtDesign);
+    placeTwips(combo, left, top, width, height);
     return combo;
 }
 
@@ -223,8 +229,8 @@ void buildSlotRows(FormControls& c)
         const RowGeometry g = rowGeometry(row.kind);
         const int top = rowTop(row.row);
         if (row.caption >= 0) {
-            QLabel* caption = makeLabel(group, indexedName("Label3", row.caption), LabelKind::Caption,
-                                        label3Caption(row.caption));
+            QLabel* caption =
+                makeLabel(group, indexedName("Label3", row.caption), LabelKind::Caption, label3Caption(row.caption));
             placeTwips(caption, g.captionLeft, top, g.captionWidth, RowHeight);
             c.Label3[row.caption] = caption;
         }
@@ -272,7 +278,7 @@ void buildDrivetrain(FormControls& c)
         int captionIndex;
         const char* caption;
         int comboIndex;
-        int percentIndex;  // Label2 index, or -1
+        int percentIndex; // Label2 index, or -1
         const char* percentDescription;
     };
     const LockingRow locking[] = {{108, "Power Angle", 1, 50, "Power Locking Percent"},
@@ -285,10 +291,11 @@ void buildDrivetrain(FormControls& c)
             makeLabel(c.DifferentialLocking, indexedName("Label1", row.captionIndex), LabelKind::Caption, row.caption);
         placeTwips(caption, 120, top, 972, RowHeight);
         c.Label1[row.captionIndex] = caption;
-        c.Combo1[row.comboIndex] =
-            makeCombo(c.DifferentialLocking, indexedName("Combo1", row.comboIndex), row.caption, 1320, top, 735);
+        c.Combo1[row.comboIndex] = makeCombo(c.DifferentialLocking, indexedName("Combo1", row.comboIndex), row.caption,
+                                             1320, top, 735, RowPitch);
         if (row.percentIndex >= 0) {
-            QLabel* percent = makeLabel(c.DifferentialLocking, indexedName("Label2", row.percentIndex), LabelKind::Value);
+            QLabel* percent =
+                makeLabel(c.DifferentialLocking, indexedName("Label2", row.percentIndex), LabelKind::Value);
             percent->setAccessibleDescription(row.percentDescription);
             placeTwips(percent, 2160, top, 492, RowHeight);
             c.Label2[row.percentIndex] = percent;
@@ -299,7 +306,8 @@ void buildDrivetrain(FormControls& c)
         makeLabel(c.DifferentialGearing, indexedName("Label1", 107), LabelKind::Caption, "Differential Ratio");
     placeTwips(ratioCaption, 120, rowTop(1), 1215, RowHeight);
     c.Label1[107] = ratioCaption;
-    c.Combo1[0] = makeCombo(c.DifferentialGearing, indexedName("Combo1", 0), "Differential Ratio", 1800, rowTop(1), 852);
+    c.Combo1[0] = makeCombo(c.DifferentialGearing, indexedName("Combo1", 0), "Differential Ratio", 1800, rowTop(1), 852,
+                            RowHeight);
 }
 
 void buildTopRow(FormControls& c)
@@ -358,8 +366,8 @@ void buildEditOptions(FormControls& c)
         {&FormControls::FineCheck, "FineCheck", "Fine Adjust", 960, 1212, "Up and down edits are smaller"},
         {&FormControls::RollBarConstTotal, "RollBarConstTotal", "Constant Rolbars", 1560, 1212,
          "Total roll bar stiffness is constant"},
-        {&FormControls::SpringStiffnessProportional, "SpringStiffnessProportional", "Proportional Springs", 2160,
-         1215, "Spring stiffness proportional to weight distribution"},
+        {&FormControls::SpringStiffnessProportional, "SpringStiffnessProportional", "Proportional Springs", 2160, 1215,
+         "Spring stiffness proportional to weight distribution"},
     };
     for (const CheckSpec& spec : boxes) {
         auto* box = control(new WrappingCheckBox(spec.caption, c.EditOption2), spec.name);
@@ -414,7 +422,7 @@ void buildTopLine(FormControls& c)
     placeLineTwips(c.TopLine, QLine(0, 0, ClientWidthTwips, 0), 1);
 }
 
-}  // namespace
+} // namespace
 
 FormControls buildMainWindow(QMainWindow& window)
 {
@@ -446,4 +454,4 @@ FormControls buildMainWindow(QMainWindow& window)
     return c;
 }
 
-}  // namespace tw
+} // namespace tw

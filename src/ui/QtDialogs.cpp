@@ -25,7 +25,7 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     return QMessageBox::Information;
 }
 
-}  // namespace
+} // namespace
 
 QtDialogs::QtDialogs(QWidget* parent, const QString& title) : m_parent(parent), m_title(title) {}
 
@@ -120,4 +120,4 @@ void QtDialogs::setWaitCursor(bool on)
         QApplication::restoreOverrideCursor();
 }
 
-}  // namespace tw
+} // namespace tw

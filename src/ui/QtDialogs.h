@@ -32,4 +32,4 @@ private:
     bool m_waitCursor = false;
 };
 
-}  // namespace tw
+} // namespace tw

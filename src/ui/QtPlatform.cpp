@@ -16,7 +16,7 @@ float twipsPerPixel(qreal dpi)
     return dpi > 0 ? static_cast<float>(TwipsPerInch / dpi) : 15.0f;
 }
 
-}  // namespace
+} // namespace
 
 QString commandLineFromArguments(const QStringList& arguments)
 {
@@ -67,4 +67,4 @@ VersionInfo QtPlatform::version() const
     return info;
 }
 
-}  // namespace tw
+} // namespace tw

@@ -24,4 +24,4 @@ public:
     VersionInfo version() const override;
 };
 
-}  // namespace tw
+} // namespace tw

@@ -44,12 +44,13 @@ void scaleControl(QWidget* widget, const ResolutionScale& scale)
         return;
     }
     QRect target = scaledPixels(designRect(widget), scale.x, scale.y);
-    if (auto* combo = qobject_cast<QComboBox*>(widget))
-        target.setHeight(combo->sizeHint().height());  // a drop-down's height follows its font
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    if (combo && !hasFixedDesignHeight(combo))
+        target.setHeight(combo->sizeHint().height()); // a drop-down's height follows its font
     widget->setGeometry(target);
 }
 
-}  // namespace
+} // namespace
 
 ResolutionDecision computeResolutionScale(int16_t screenWidth, int16_t screenHeight)
 {
@@ -97,4 +98,4 @@ ResolutionScale ResizeForResolution(FormControls& controls, const Platform& plat
     return *decision.scale;
 }
 
-}  // namespace tw
+} // namespace tw

@@ -33,7 +33,7 @@ inline const QString ScreenTooSmallMessage =
 
 struct ResolutionDecision
 {
-    std::optional<ResolutionScale> scale;  // nothing: the screen is refused
+    std::optional<ResolutionScale> scale; // nothing: the screen is refused
     QString refusalText;
     MessageIcon refusalIcon = MessageIcon::Information;
 };
@@ -48,4 +48,4 @@ void applyResolutionScale(FormControls& controls, const ResolutionScale& scale, 
 // for a screen under 800 pixels wide; otherwise the scaling. Returns the factors to keep for the charts.
 ResolutionScale ResizeForResolution(FormControls& controls, const Platform& platform, Dialogs& dialogs);
 
-}  // namespace tw
+} // namespace tw

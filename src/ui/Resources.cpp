@@ -20,4 +20,4 @@ QIcon programIcon()
     return QIcon(IconResourcePath);
 }
 
-}  // namespace tw
+} // namespace tw

@@ -14,4 +14,4 @@ inline const QString IconResourcePath = QStringLiteral(":/icons/tunewright.png")
 void ensureResources();
 QIcon programIcon();
 
-}  // namespace tw
+} // namespace tw

@@ -12,12 +12,19 @@ constexpr std::array<const char*, 4> CornerNames{"LF", "RF", "LR", "RR"};
 constexpr std::array<const char*, 6> QuantityNames{"Tire Pressure", "Wheel Rate", "Bump",
                                                    "Rebound",       "Camber",     "Bump Rubber"};
 // Slots 24..34 in order.
-constexpr std::array<const char*, 11> CarSlotNames{
-    "Front Toe In",   "Rear Toe In", "Front Roll Bar Stiffness", "Rear Roll Bar Stiffness",
-    "Front Static Ride Height", "Rear Static Ride Height", "Fuel Level", "Steering Ratio",
-    "Front Brake Bias", "Front Wing", "Rear Wing"};
+constexpr std::array<const char*, 11> CarSlotNames{"Front Toe In",
+                                                   "Rear Toe In",
+                                                   "Front Roll Bar Stiffness",
+                                                   "Rear Roll Bar Stiffness",
+                                                   "Front Static Ride Height",
+                                                   "Rear Static Ride Height",
+                                                   "Fuel Level",
+                                                   "Steering Ratio",
+                                                   "Front Brake Bias",
+                                                   "Front Wing",
+                                                   "Rear Wing"};
 
-}  // namespace
+} // namespace
 
 QString slotDisplayName(int slot)
 {
@@ -30,4 +37,4 @@ QString slotDisplayName(int slot)
     return QString();
 }
 
-}  // namespace tw
+} // namespace tw

@@ -9,4 +9,4 @@ namespace tw {
 // The name of a slot with step buttons (0..34, 42..47); empty for any other slot.
 QString slotDisplayName(int slot);
 
-}  // namespace tw
+} // namespace tw

@@ -13,13 +13,14 @@ namespace {
 const char* const DesignRectProperty = "twDesignRect";
 const char* const DesignLineProperty = "twDesignLine";
 const char* const DesignLineWidthProperty = "twDesignLineWidth";
+const char* const FixedHeightProperty = "twFixedDesignHeight";
 
 int toPixels(double twips, float scale)
 {
     return static_cast<int>(std::lround(twips * scale / TwipsPerPixelAtDesign));
 }
 
-}  // namespace
+} // namespace
 
 QRect scaledPixels(QRect twips, float sx, float sy)
 {
@@ -59,6 +60,16 @@ QRect designRect(const QWidget* widget)
     return widget->property(DesignRectProperty).toRect();
 }
 
+void setFixedDesignHeight(QWidget* widget)
+{
+    widget->setProperty(FixedHeightProperty, true);
+}
+
+bool hasFixedDesignHeight(const QWidget* widget)
+{
+    return widget->property(FixedHeightProperty).toBool();
+}
+
 bool hasDesignLine(const QWidget* widget)
 {
     return widget->property(DesignLineProperty).isValid();
@@ -74,4 +85,4 @@ int designLineWidth(const QWidget* widget)
     return widget->property(DesignLineWidthProperty).toInt();
 }
 
-}  // namespace tw
+} // namespace tw

@@ -19,6 +19,9 @@ void placeLineTwips(QWidget* widget, QLine ends, int penWidthPixels);
 
 // The design rectangle of a control placed by placeTwips, or an empty one for any other widget.
 QRect designRect(const QWidget* widget);
+// A drop-down whose design height is kept (and scaled) instead of following its font.
+void setFixedDesignHeight(QWidget* widget);
+bool hasFixedDesignHeight(const QWidget* widget);
 bool hasDesignLine(const QWidget* widget);
 QLine designLine(const QWidget* widget);
 int designLineWidth(const QWidget* widget);
@@ -28,4 +31,4 @@ QRect scaledPixels(QRect twips, float sx, float sy);
 // The pixel rectangle that a line of the given ends and pen width covers.
 QRect linePixels(QLine twips, int penWidthPixels, float sx, float sy);
 
-}  // namespace tw
+} // namespace tw

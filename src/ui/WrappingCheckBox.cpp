@@ -31,4 +31,4 @@ bool WrappingCheckBox::hitButton(const QPoint& pos) const
     return rect().contains(pos);
 }
 
-}  // namespace tw
+} // namespace tw

@@ -17,4 +17,4 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 };
 
-}  // namespace tw
+} // namespace tw
