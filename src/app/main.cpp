@@ -1,11 +1,26 @@
+#include "app/StartupForm.h"
+#include "platform/ProgramEnd.h"
+#include "ui/QtDialogs.h"
+#include "ui/QtPlatform.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Tunewright");
-    window.show();
+    app.setApplicationName(QStringLiteral("Tunewright"));
+    tw::QtPlatform platform;
+    tw::QtDialogs dialogs(nullptr, platform.version().title);
+    tw::StartupForm form(dialogs, platform);
+    try {
+        form.Form_Load();
+    } catch (const tw::ProgramEnd& end) {
+        return end.exitCode;
+    } catch (const std::exception& error) {
+        dialogs.message(QStringLiteral("Tunewright could not start: %1").arg(QString::fromLocal8Bit(error.what())),
+                        tw::MessageIcon::Critical);
+        return 1;
+    }
+    form.show();
     return app.exec();
 }

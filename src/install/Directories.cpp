@@ -1,0 +1,84 @@
+#include "install/Directories.h"
+
+#include "install/SetupDirectories.h"
+#include "ui/ControlHelpers.h"
+#include "ui/FormControls.h"
+#include "ui/FormState.h"
+
+#include <QComboBox>
+
+namespace tw {
+
+namespace {
+
+// A launcher's path may spell a directory in another letter case than the disk lists it; the exact
+// spelling wins, else the one entry that matches without regard to case.
+int entryForName(const QComboBox* combo, const QString& name)
+{
+    const int exact = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return exact >= 0 ? exact : combo->findText(name, Qt::MatchFixedString);
+}
+
+void refill(QComboBox* combo, const QStringList& entries)
+{
+    combo->clear();
+    combo->addItems(entries);
+}
+
+}  // namespace
+
+void Directories::InstallDirFromCommandLine()
+{
+    FormState& s = m_ctx.state;
+    if (!s.StartedWithFile)
+        return;
+    if (const std::optional<QString> dir = install::InstallDirFromCommandLine(s.CommandLine))
+        s.InstallDir = *dir;
+}
+
+void Directories::RebuildPlayerList()
+{
+    FormState& s = m_ctx.state;
+    FormControls& c = m_ctx.controls;
+    refill(c.Combo4, install::listPlayers(s.InstallDir));
+    if (s.StartedWithFile) {
+        if (const std::optional<QString> player = install::playerFromCommandLine(s.CommandLine))
+            selectEntry(c.Combo4, entryForName(c.Combo4, *player));
+    } else {
+        selectEntry(c.Combo4, install::positionToSelect(s.PlayerIndex, c.Combo4->count()));
+    }
+    FillTrackList(c.Combo4->currentText());
+    selectEntry(c.Combo5, install::positionToSelect(s.TrackIndex, c.Combo5->count()));
+}
+
+void Directories::FillTrackList(const QString& player)
+{
+    refill(m_ctx.controls.Combo5, player.isEmpty() ? QStringList() : install::listTracks(m_ctx.state.InstallDir, player));
+}
+
+void Directories::Combo4_Click()
+{
+    FormState& s = m_ctx.state;
+    FormControls& c = m_ctx.controls;
+    s.trace("Combo4_Click");
+    s.PlayerIndex = static_cast<int16_t>(c.Combo4->currentIndex());
+    FillTrackList(c.Combo4->currentText());
+    selectEntry(c.Combo5, install::positionToSelect(s.TrackIndex, c.Combo5->count()));
+}
+
+void Directories::Combo5_Click()
+{
+    FormState& s = m_ctx.state;
+    s.trace("Combo5_Click");
+    if (s.TrackSelectArmed == 0)
+        return;
+    s.TrackIndex = static_cast<int16_t>(m_ctx.controls.Combo5->currentIndex());
+}
+
+QString Directories::SetupDirectory() const
+{
+    const FormControls& c = m_ctx.controls;
+    return install::setupDirectory(m_ctx.state.InstallDir, c.Combo4->currentText(), c.Combo5->currentText());
+}
+
+}  // namespace tw
