@@ -1,5 +1,6 @@
 #include "charts/EngineCurve.h"
 
+#include "catalogue/ModCatalogue.h"
 #include "platform/Errors.h"
 
 #include <cmath>
@@ -128,7 +129,7 @@ std::optional<ResolvedEngine> resolveEngine(const EngineTables& tables, int16_t 
     if (model == EngineModel::None)
         return std::nullopt;
     try {
-        return lookUp(tables, model, mod, engineEntry(chassis, formula));
+        return lookUp(tables, model, mod, catalogue::EngineEntry(chassis, formula));
     } catch (const RangeError&) {
         throw EngineCurveError();
     }

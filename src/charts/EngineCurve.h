@@ -2,14 +2,12 @@
 // computed from the engine tables. Both charts draw from it.
 #pragma once
 
+#include "catalogue/CatalogueErrors.h"
 #include "charts/EngineTables.h"
-#include "platform/Dialogs.h"
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 
 namespace tw::charts {
 
@@ -23,17 +21,11 @@ enum class EngineModel { None, Cubic, Points };
 EngineModel engineModel(int16_t mod, int16_t formula);
 
 // Any arithmetic or table fault while computing the curve: the indices came from a damaged settings
-// file. The window shows message() with icon() and ends the program.
-class EngineCurveError : public std::runtime_error
+// file. The window shows its text with its icon and ends the program.
+class EngineCurveError : public catalogue::ProgramMessageError
 {
 public:
-    EngineCurveError() : std::runtime_error("engine curve cannot be computed") {}
-    static QString message()
-    {
-        return QStringLiteral("Your saved Tunewright Program Settings.ini file is probably corrupted.  "
-                              "Please delete the file and restart Tunewright.");
-    }
-    static MessageIcon icon() { return MessageIcon::Critical; }
+    EngineCurveError() : ProgramMessageError(catalogue::messages::CorruptedSettings, MessageIcon::Critical) {}
 };
 
 // One engine's BMEP model, looked up once: the cubic's coefficients or the 18 points.

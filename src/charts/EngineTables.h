@@ -67,22 +67,6 @@ EngineTables FillChassisConstants();
 // The program's tables, filled on first use.
 const EngineTables& engineTables();
 
-// The engine a chassis uses in a formula: the chassis itself in the first, 20 and 21 in the second and
-// third; 0 for any other formula.
-constexpr int16_t engineEntry(int16_t chassis, int16_t formula)
-{
-    switch (formula) {
-    case 0:
-        return chassis;
-    case 1:
-        return 20;
-    case 2:
-        return 21;
-    default:
-        return 0;
-    }
-}
-
 // A single cell of the program's ChassisConstants; RangeError outside the table.
 inline float chassisConstant(Quantity quantity, int entry, int mod)
 {
