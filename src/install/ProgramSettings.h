@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <optional>
 #include <stdexcept>
 
 namespace tw::install {

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <deque>
 
 using namespace tw;
 using namespace tw::install;
