@@ -1,0 +1,131 @@
+#include "catalogue/DataFiles.h"
+#include "catalogue/CatalogueErrors.h"
+#include "common/Fixtures.h"
+#include "common/TestRegistry.h"
+
+#include <QTest>
+
+using namespace tw;
+using namespace tw::catalogue;
+
+namespace {
+
+QByteArray lines(int count, const QString& pattern)
+{
+    QByteArray text;
+    for (int k = 0; k < count; ++k)
+        text += pattern.arg(k).toLatin1() + "\r\n";
+    return text;
+}
+
+template <typename F> DataFileError caught(F&& load)
+{
+    try {
+        load();
+    } catch (const DataFileError& e) {
+        return e;
+    }
+    qFatal("no DataFileError");
+}
+
+} // namespace
+
+class DataFilesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void splitsFields_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("six") << "a,1,2,3,4,5" << 6 << QStringList{"a", "1", "2", "3", "4", "5"};
+        QTest::newRow("five: last repeats") << "a,1,2,3,4" << 6 << QStringList{"a", "1", "2", "3", "4", "4"};
+        QTest::newRow("a,b into three") << "a,b" << 3 << QStringList{"a", "b", "b"};
+        QTest::newRow("no comma") << "abc" << 3 << QStringList{"abc", "abc", "abc"};
+        QTest::newRow("seventh dropped") << "a,b,c,d,e,f,g" << 6 << QStringList{"a", "b", "c", "d", "e", "f"};
+        QTest::newRow("blanks kept") << " a , b" << 2 << QStringList{" a ", " b"};
+        QTest::newRow("empty fields") << ",," << 3 << QStringList{"", "", ""};
+        QTest::newRow("empty line") << "" << 2 << QStringList{"", ""};
+    }
+    void splitsFields()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, count);
+        QFETCH(QStringList, fields);
+        QCOMPARE(splitFields(line, count), fields);
+    }
+
+    void loadsSetupData()
+    {
+        test::TempProgramDir dir;
+        QByteArray text = lines(53, "Row %1, 1 0, x,20.5,0.25,0.05");
+        text += "Extra,1,2,3,4\r\n";
+        dir.write("67 Setup Data.ini", text);
+        const SetupData data = LoadSetupData(dir.path(), 0);
+        QCOMPARE(data.table.size(), size_t(54));
+        QCOMPARE(data.text[7][0], QString("Row 7"));
+        QCOMPARE(data.text[7][1], QString(" 1 0"));
+        const SetupDataRow& row = data.table[52];
+        QCOMPARE(row.Minimum, 10.0f);
+        QCOMPARE(row.Maximum, 20.5f);
+        QCOMPARE(row.Step, 0.25f);
+        QCOMPARE(row.FineStep, 0.05f);
+        QCOMPARE(data.table[53].FineStep, 4.0f); // five fields: fine step = step
+        for (const SetupDataRow& r : data.table)
+            QCOMPARE(r.Current, 0.0f);
+    }
+
+    void brokenSetupDataRaises_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("52 rows") << lines(52, "r,0,0,1,1,1") << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("number too large") << lines(53, "r,1e999,0,1,1,1") << true;
+    }
+    void brokenSetupDataRaises()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, present);
+        test::TempProgramDir dir;
+        QFile::remove(dir.file("GT Setup Data.ini"));
+        if (present)
+            dir.write("GT Setup Data.ini", content);
+        const DataFileError e = caught([&] { LoadSetupData(dir.path(), 4); });
+        QCOMPARE(e.text(), "You are missing the program's saved setup data file.  Please reinstall Tunewright.");
+        QCOMPARE(e.icon(), MessageIcon::Critical);
+    }
+
+    void gearDataOverwritesOnlyItsRows()
+    {
+        test::TempProgramDir dir;
+        dir.write("67 Gear Data.ini", lines(95, "Set %1,67-%1,%1.5"));
+        dir.write("65 Gear Data.ini", lines(10, "Set %1,65-%1,%1.25"));
+        GearDataTable gears;
+        LoadGearData(dir.path(), 0, gears);
+        QCOMPARE(gears.row(89).RatioText, QString("67-89"));
+        QCOMPARE(gears.ratio(89), 89.5f);
+        LoadGearData(dir.path(), 1, gears);
+        QCOMPARE(gears.row(9).RatioText, QString("65-9"));
+        QCOMPARE(gears.ratio(9), 9.25f);
+        QCOMPARE(gears.row(10).RatioText, QString("67-10"));
+        QCOMPARE(gears.row(0).label, QString("Set 0"));
+    }
+
+    void missingGearDataRaisesAndKeepsTheTable()
+    {
+        test::TempProgramDir dir;
+        QFile::remove(dir.file("65 Gear Data.ini"));
+        GearDataTable gears;
+        gears.row(3).RatioText = "kept";
+        const DataFileError e = caught([&] { LoadGearData(dir.path(), 7, gears); });
+        QCOMPARE(e.text(), "You are missing the program's saved gearset data file.  Please reinstall Tunewright.");
+        QCOMPARE(e.icon(), MessageIcon::Critical);
+        QCOMPARE(gears.row(3).RatioText, QString("kept"));
+    }
+};
+
+TW_TEST(DataFilesTest)
+#include "DataFilesTest.moc"
