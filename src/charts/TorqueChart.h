@@ -1,0 +1,31 @@
+// The torque and horsepower chart of the selected engine: axes by mod and chassis, then the engine curve
+// up to the engine's maximum rpm, horsepower in green under torque in blue. English units always.
+#pragma once
+
+#include "charts/EngineCurve.h"
+#include "charts/PlotXy.h"
+
+namespace tw {
+class PictureArea;
+}
+
+namespace tw::charts {
+
+struct TorqueAxes
+{
+    int xMax;
+    int16_t xDivisions;
+    int yMax;
+    int16_t yDivisions;
+};
+TorqueAxes torqueChartAxes(int16_t mod, int16_t chassis, int16_t formula);
+// Rows drawn: maximum rpm / 200 + 1, nearest with halves to even.
+int torquePointCount(float maxRpm);
+
+inline const QString TorqueChartToolTip = QStringLiteral("Torque in Lbs/Ft (blue), Horsepower (green)");
+
+// Redraws the chart; curve and area are the window's EngineCurve and PlotArea. EngineCurveError on a fault.
+void DrawTorqueChart(PictureArea& picture, PlotArea& area, EngineCurve& curve, int16_t mod, int16_t chassis,
+                     int16_t formula, const ChartScale& scale);
+
+} // namespace tw::charts
