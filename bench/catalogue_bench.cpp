@@ -1,0 +1,24 @@
+#include "catalogue/DataFiles.h"
+#include "common/TestRegistry.h"
+
+#include <QTest>
+
+using namespace tw;
+
+class CatalogueBench : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loadOneModsDataFiles()
+    {
+        GearDataTable gears;
+        QBENCHMARK
+        {
+            const catalogue::SetupData data = catalogue::LoadSetupData(TW_BUILD_PROGRAM_DIR, 0);
+            catalogue::LoadGearData(TW_BUILD_PROGRAM_DIR, 0, gears);
+        }
+    }
+};
+
+TW_TEST(CatalogueBench)
+#include "catalogue_bench.moc"

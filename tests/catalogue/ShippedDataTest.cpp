@@ -1,0 +1,175 @@
+#include "catalogue/DataFiles.h"
+#include "catalogue/ModCatalogue.h"
+#include "catalogue/StartingSetup.h"
+#include "common/Fixtures.h"
+#include "common/TestRegistry.h"
+#include "platform/Numbers.h"
+#include "setup/SetupCodec.h"
+#include "setup/SetupSource.h"
+
+#include <QDirIterator>
+#include <QTest>
+#include <cmath>
+
+using namespace tw;
+using namespace tw::catalogue;
+
+namespace {
+
+struct ModTables
+{
+    SetupData data;
+    GearDataTable gears;
+};
+
+ModTables loadTables(const QString& programDir, int mod)
+{
+    ModTables t{LoadSetupData(programDir, mod), {}};
+    LoadGearData(programDir, mod, t.gears);
+    return t;
+}
+
+bool onGrid(float value, const SetupDataRow& row)
+{
+    const double steps = (double(value) - row.Minimum) / row.Step;
+    return std::fabs(steps - std::nearbyint(steps)) < 1e-3;
+}
+
+// Checks every decoded value against its row and the gear table, then re-encodes with the drop-down
+// positions the window would select; the bytes must come back unchanged.
+void checkSetup(const SetupImage& image, const ModTables& t, int mod)
+{
+    SetupDataTable table = t.data.table;
+    const DecodeResult decoded = DecodeSetup(image, table, t.gears, int16_t(mod));
+    QVERIFY(!decoded.asymmetricChecked || image.readByte(260) == 0);
+    for (int s = 0; s < slots::SlotCount; ++s) {
+        if (s >= slots::FirstRatioSlot && s <= slots::LastRatioSlot)
+            continue;
+        const SetupDataRow& row = slotRow(table, s);
+        if (slots::isWingSlot(s) && row.Current == -1.0f)
+            continue;
+        QVERIFY2(row.Current >= row.Minimum && row.Current <= row.Maximum, qPrintable(QString("slot %1").arg(s)));
+        QVERIFY2(onGrid(row.Current, row), qPrintable(QString("slot %1 off its grid").arg(s)));
+    }
+    for (int r = slots::FirstRatioSlot; r <= slots::LastRatioSlot; ++r) {
+        const int index = int(slotRow(table, r + slots::RatioToIndexOffset).Current);
+        QCOMPARE(image.readInteger(slots::SlotOffsetTable[r + 7]), index);
+        QCOMPARE(slotRow(table, r).Current, t.gears.ratio(index));
+    }
+    DrivetrainPositions positions;
+    for (const slots::DrivetrainList& list : slots::DrivetrainLists) {
+        const float lo = num::toInt16(slotRow(table, list.slot).Minimum);
+        positions.position[list.comboIndex] = num::toInt32((slotRow(table, list.slot).Current - lo) / list.valueStep);
+    }
+    SetupImage encoded = image;
+    EncodeSetup(encoded, table, t.data.text, positions, decoded.asymmetricChecked, int16_t(mod));
+    QCOMPARE(encoded.bytes().toHex(' '), image.bytes().toHex(' '));
+}
+
+} // namespace
+
+class ShippedDataTest : public QObject
+{
+    Q_OBJECT
+    test::TempProgramDir m_program;
+
+private slots:
+    void setupDataFilesAreSound_data()
+    {
+        QTest::addColumn<int>("mod");
+        for (int mod = 0; mod < ModCount; ++mod)
+            QTest::newRow(qPrintable(modName(mod))) << mod;
+    }
+    void setupDataFilesAreSound()
+    {
+        QFETCH(int, mod);
+        const ModTables t = loadTables(m_program.path(), mod);
+        QVERIFY(t.data.table.size() >= size_t(slots::RequiredDataRows));
+        for (size_t k = 0; k < t.data.table.size(); ++k) {
+            const SetupDataRow& row = t.data.table[k];
+            if (k == 50)
+                continue;
+            QVERIFY2(row.Minimum <= row.Maximum && row.Step > 0 && row.FineStep > 0, qPrintable(QString::number(k)));
+        }
+        for (int s : {slots::CoastAngleSlot, slots::PowerAngleSlot})
+            QCOMPARE(std::fmod(slotRow(t.data.table, s).Minimum, 5.0f), 0.0f);
+        for (int s = slots::FirstGearSetSlot; s <= slots::DifferentialSlot; ++s) {
+            const SetupDataRow& row = slotRow(t.data.table, s);
+            QVERIFY(row.Minimum >= 0 && row.Maximum <= 89);
+            QVERIFY(!t.gears.row(int(row.Minimum)).RatioText.isEmpty());
+        }
+    }
+
+    void gearFilesRunFromTheHighestRatioDown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("67") << "67 Gear Data.ini";
+        QTest::newRow("65") << "65 Gear Data.ini";
+    }
+    void gearFilesRunFromTheHighestRatioDown()
+    {
+        QFETCH(QString, name);
+        const QList<QByteArray> lines = m_program.read(name).split('\n');
+        QCOMPARE(lines.size(), 91); // 90 lines, each ending in CR LF
+        double previous = 1e9;
+        for (int k = 0; k < 90; ++k) {
+            QVERIFY(lines[k].endsWith('\r'));
+            const QStringList fields = splitFields(QString::fromLatin1(lines[k].chopped(1)), 3);
+            const QStringList teeth = fields[1].split('/');
+            QCOMPARE(teeth.size(), 2);
+            const double ratio = num::readNumber(fields[2]);
+            QCOMPARE(ratio, num::roundDecimals(teeth[1].toDouble() / teeth[0].toDouble(), 3));
+            QVERIFY2(ratio < previous, qPrintable(fields[1]));
+            previous = ratio;
+        }
+    }
+
+    void defaultSetupsDecodeAndEncodeUnchanged_data()
+    {
+        QTest::addColumn<int>("mod");
+        QTest::addColumn<int>("length");
+        for (int mod = 0; mod < ModCount; ++mod)
+            QTest::newRow(qPrintable(modName(mod))) << mod << (slots::modHasWingFields(mod) ? 272 : 264);
+    }
+    void defaultSetupsDecodeAndEncodeUnchanged()
+    {
+        QFETCH(int, mod);
+        QFETCH(int, length);
+        SetupImage image;
+        loadDefaultSetup(m_program.path(), mod, image);
+        QCOMPARE(image.size(), length);
+        QCOMPARE(image.bytes().left(4), QByteArray("PGTS"));
+        QCOMPARE(image.readByte(260), uint8_t(1));
+        checkSetup(image, loadTables(m_program.path(), mod), mod);
+    }
+
+    // The demo installation's files are made from their sources and must still match them.
+    void demoSetupsMatchTheirSourcesAndMods()
+    {
+        const QString sources = QStringLiteral(TW_SOURCE_DIR "/demo/sources");
+        QDirIterator it(sources, {"*.txt"}, QDir::Files, QDirIterator::Subdirectories);
+        int count = 0;
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString relative = QDir(sources).relativeFilePath(source).chopped(4);
+            const QString player = relative.section('/', 0, 0);
+            const QString rest = relative.section('/', 1);
+            const QString binary = QStringLiteral(TW_SOURCE_DIR "/demo/Kvo/Players/") + player + "/Setups/" + rest;
+            const SetupImage image(test::readFile(binary));
+            QCOMPARE(image, buildSetupImage(QString::fromUtf8(test::readFile(source))));
+            const QString extension = rest.right(3);
+            const bool is1965 = rest.endsWith("old.lo1");
+            const int mod = extension == "ga1"   ? ModGT
+                            : extension == "ha1" ? Mod1971CA
+                            : image.isLong()     ? Mod1969
+                            : is1965             ? Mod1965
+                                                 : Mod1967;
+            checkSetup(image, loadTables(m_program.path(), mod), mod);
+            ++count;
+        }
+        QVERIFY(count >= 5);
+    }
+};
+
+TW_TEST(ShippedDataTest)
+#include "ShippedDataTest.moc"
