@@ -1,0 +1,52 @@
+// Shows a window and exits as soon as it is on screen. "empty" shows a bare QMainWindow; "full
+// <program dir>" shows the main window with all values, started on the settings file found there.
+// The bench script times many runs of each from process start and reads their peak memory.
+#include "app/StartupForm.h"
+#include "platform/ProgramEnd.h"
+#include "ui/QtDialogs.h"
+#include "ui/QtPlatform.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+namespace {
+
+class ProbePlatform : public tw::QtPlatform
+{
+public:
+    explicit ProbePlatform(QString dir) : m_dir(std::move(dir)) {}
+    QString programDirectory() const override { return m_dir; }
+    QString commandLine() const override { return QString(); }
+
+private:
+    QString m_dir;
+};
+
+int showThenQuit(QApplication& app, QWidget& window)
+{
+    window.show();
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("full") && args.size() > 2) {
+        ProbePlatform platform(args.at(2));
+        tw::QtDialogs dialogs(nullptr, platform.version().title);
+        tw::StartupForm form(dialogs, platform);
+        try {
+            form.Form_Load();
+        } catch (const tw::ProgramEnd& end) {
+            return end.exitCode;
+        }
+        return showThenQuit(app, form);
+    }
+    QMainWindow window;
+    return showThenQuit(app, window);
+}

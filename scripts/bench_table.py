@@ -1,0 +1,94 @@
+"""Runs every benchmark of a build and prints one table with each figure against its target."""
+import csv
+import io
+import os
+import resource
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+build = sys.argv[1]
+env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8")
+
+# Target per benchmark function (seconds), by a word its name contains; figures without one are shown.
+TARGETS = [
+    ("DecodeEncode", 10e-6), ("decodeEncode", 10e-6), ("DataFile", 2e-3), ("loadModData", 2e-3),
+    ("EngineCurve", 50e-6), ("Charts", 3e-3), ("redraw", 3e-3),
+    ("Gear", 5e-3), ("gear", 5e-3), ("Step", 5e-3), ("step", 5e-3),
+    ("Open", 20e-3), ("open", 20e-3), ("Save", 20e-3), ("save", 20e-3),
+]
+
+def target_for(name):
+    for word, seconds in TARGETS:
+        if word in name:
+            return seconds
+    return None
+
+def fmt(seconds):
+    if seconds < 1e-3:
+        return f"{seconds * 1e6:.2f} us"
+    return f"{seconds * 1e3:.3f} ms"
+
+rows = []
+bench_dir = os.path.join(build, "bench")
+for exe in sorted(os.listdir(bench_dir)):
+    path = os.path.join(bench_dir, exe)
+    if not exe.endswith("_bench") or not os.access(path, os.X_OK):
+        continue
+    out = subprocess.run([path, "-csv"], env=env, capture_output=True, text=True).stdout
+    for rec in csv.reader(io.StringIO(out)):
+        if len(rec) < 5 or rec[0] == "function":
+            continue
+        function, tag, metric, value, iterations = rec[:5]
+        if metric != "WalltimeMilliseconds":
+            continue
+        seconds = float(value) / 1000.0
+        name = f"{exe}: {function}" + (f" [{tag}]" if tag else "")
+        target = target_for(function)
+        verdict = "" if target is None else ("ok" if seconds <= target else "OVER")
+        rows.append((name, fmt(seconds), "" if target is None else f"< {fmt(target)}", verdict))
+
+# Start-up and memory: many runs of the probe, each from process start to its window on screen.
+probe = os.path.join(build, "bench", "startup_probe")
+program = tempfile.mkdtemp()
+for f in os.listdir(os.path.join(build, "bin")):
+    if f.endswith((".ini", ".kvdef")) and f != "Tunewright Program Settings.ini":
+        shutil.copy(os.path.join(build, "bin", f), program)
+demo = os.path.abspath("demo/Kvo")
+with open(os.path.join(program, "Tunewright Program Settings.ini"), "w", newline="") as s:
+    s.write(f'"{demo}"\r\n0\r\n0\r\n1\r\n5\r\n0\r\n0\r\n0\r\n"{demo}"\r\n')
+
+def run(args, count=30):
+    times = []
+    for _ in range(count):
+        start = time.perf_counter()
+        subprocess.run([probe] + args, env=env, check=True)
+        times.append(time.perf_counter() - start)
+    return statistics.median(times)
+
+def peak_kib(args):
+    # ru_maxrss of children is the largest of any child so far, so measure each in its own process.
+    code = ("import resource,subprocess,sys;subprocess.run(sys.argv[1:],check=True);"
+            "print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)")
+    return int(subprocess.run([sys.executable, "-c", code, probe] + args, env=env,
+                              capture_output=True, text=True, check=True).stdout)
+
+empty = run(["empty"])
+full = run(["full", program])
+rows.append(("start-up: empty QMainWindow", fmt(empty), "", ""))
+rows.append(("start-up: Tunewright with all values", fmt(full), "", ""))
+ratio = full / empty
+rows.append(("start-up ratio", f"{ratio:.2f} x", "<= 1.50 x", "ok" if ratio <= 1.5 else "OVER"))
+empty_mem, full_mem = peak_kib(["empty"]), peak_kib(["full", program])
+rows.append(("peak memory: empty QMainWindow", f"{empty_mem / 1024:.1f} MiB", "", ""))
+rows.append(("peak memory: Tunewright", f"{full_mem / 1024:.1f} MiB", "", ""))
+rows.append(("peak memory ratio", f"{full_mem / empty_mem:.2f} x", "", ""))
+shutil.rmtree(program)
+
+width = max(len(r[0]) for r in rows)
+print(f"{'benchmark'.ljust(width)}  {'figure':>12}  {'target':>12}  verdict")
+for name, figure, target, verdict in rows:
+    print(f"{name.ljust(width)}  {figure:>12}  {target:>12}  {verdict}")
