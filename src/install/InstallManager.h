@@ -4,7 +4,12 @@
 
 #include "ui/FormContext.h"
 
+#include <exception>
+#include <memory>
+
 namespace tw {
+
+class FrmInstallDelete;
 
 class InstallManager
 {
@@ -19,8 +24,18 @@ public:
     void MnuAddInstall_Click();
     void MnuDeleteInstall_Click();
 
+    // The delete dialog filled from Combo7 and wired (Delete removes, Cancel closes), not yet shown:
+    // MnuDeleteInstall_Click runs it modally; a test clicks its buttons itself.
+    std::unique_ptr<FrmInstallDelete> makeDeleteDialog();
+    // Rethrows what a switch run by the dialog's Delete raised (ProgramEnd included), which the dialog
+    // kept so that it would not cross Qt's event loop.
+    void rethrowDeleteFailure();
+
 private:
+    void deleteSelected(FrmInstallDelete& dialog);
+
     FormContext& m_ctx;
+    std::exception_ptr m_deleteFailure;
 };
 
 } // namespace tw
