@@ -36,6 +36,7 @@ charts::ChartScale ChartView::scale() const
 
 void ChartView::DrawTorqueChart(int16_t modIndex, int16_t chassisIndex)
 {
+    m_ctx.state.trace("DrawTorqueChart");
     try {
         charts::DrawTorqueChart(*m_ctx.controls.PictureChart, m_torqueArea, m_curve, modIndex, chassisIndex,
                                 m_ctx.state.FormulaIndex, scale());
@@ -46,8 +47,9 @@ void ChartView::DrawTorqueChart(int16_t modIndex, int16_t chassisIndex)
 
 void ChartView::DrawSpeedBandsChart(int16_t modIndex, int16_t chassisIndex)
 {
-    const FormState& s = m_ctx.state;
+    FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
+    s.trace("DrawSpeedBandsChart");
     charts::SpeedChartInput input;
     input.mod = modIndex;
     input.chassis = chassisIndex;
