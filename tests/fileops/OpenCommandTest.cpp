@@ -83,7 +83,7 @@ private slots:
         QTest::newRow("x.lo1 long, no wing") << "x.lo1"
                                              << "69" << -1.0f << newFormat << 3 << 3 << 5;
         QTest::newRow("x.lo1 long, wing 16") << "x.lo1"
-                                             << "69" << 16.0f << newFormat << 5 << 5 << 0;
+                                             << "69" << 16.0f << newFormat << 5 << 5 << 5;
         QTest::newRow("x.lo1 long, dialog closed") << "x.lo1"
                                                    << "69" << 8.0f << newFormat << Closed << 0 << 5;
         QTest::newRow("x.lo1 long, wing 20") << "x.lo1"
