@@ -70,7 +70,12 @@ long decimalExponent(const std::string& number)
     const size_t first = mantissa.find_first_of("123456789");
     if (first == std::string::npos)
         return 0;
-    return exponent + (first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point) + 1);
+    const long digitsShift = first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point) + 1;
+    // strtol saturates a huge exponent at the limits of long; the sum must saturate too, not overflow.
+    long sum = 0;
+    if (__builtin_add_overflow(exponent, digitsShift, &sum))
+        return exponent > 0 ? std::numeric_limits<long>::max() : std::numeric_limits<long>::min();
+    return sum;
 }
 
 } // namespace
