@@ -142,6 +142,10 @@ private slots:
         QTest::newRow("missing default setup")
             << "no default" << catalogue::messages::MissingDefaultSetup << MessageIcon::Critical;
         QTest::newRow("units 2") << "units" << catalogue::messages::CorruptedSettings << MessageIcon::Critical;
+        QTest::newRow("saved mod not installed")
+            << "no exe" << catalogue::messages::CorruptedSettings << MessageIcon::Critical;
+        QTest::newRow("saved formula 3") << "formula" << catalogue::messages::CorruptedSettings
+                                         << MessageIcon::Critical;
     }
     void startFaultsEndTheProgram()
     {
@@ -150,11 +154,13 @@ private slots:
         QFETCH(MessageIcon, icon);
 
         FormHarness h;
-        h.saveChoices({.units = int16_t(fault == "units" ? 2 : 0)});
+        h.saveChoices({.formula = int16_t(fault == "formula" ? 3 : 0), .units = int16_t(fault == "units" ? 2 : 0)});
         TempInstallation other;
         QString commandLine;
         if (fault == "elsewhere")
             commandLine = other.putSetup("Ann", "Monza", "fast.ga1", h.program.read("GT Tunewright Default.kvdef"));
+        if (fault == "no exe")
+            QVERIFY(QFile::remove(h.installation.path() + "/kvo.exe"));
         if (fault == "no default")
             QVERIFY(QFile::remove(h.program.file(catalogue::defaultSetupFileName(0))));
 
