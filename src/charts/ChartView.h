@@ -21,8 +21,6 @@ public:
     // Also sets Frame2's caption and moves the MaxSpeed line.
     void DrawSpeedBandsChart(int16_t modIndex, int16_t chassisIndex);
 
-    const charts::EngineCurve& curve() const { return m_curve; }
-
 private:
     charts::ChartScale scale() const;
 
