@@ -22,8 +22,7 @@ void DrivetrainSelectors::FillDrivetrainSelectors()
     for (int index : FillOrder) {
         const slots::DrivetrainList& list = editor::drivetrainList(index);
         QComboBox* combo = m_ctx.controls.Combo1[static_cast<size_t>(index)];
-        combo->clear();
-        combo->addItems(editor::DrivetrainItems(s.SetupData, s.GearData, list));
+        refillList(combo, editor::DrivetrainItems(s.SetupData, s.GearData, list));
         selectEntry(combo, editor::DrivetrainPosition(s.SetupData, list, combo->count()));
     }
 }

@@ -28,25 +28,6 @@ namespace {
 constexpr int FrontWingCaption = 21;
 constexpr int RearWingCaption = 22;
 
-void refill(QComboBox* combo, const QStringList& entries)
-{
-    combo->clear();
-    combo->addItems(entries);
-}
-
-// A launcher may spell a directory in another letter case than the disk lists it: the exact spelling
-// wins, else an entry that matches without regard to case. False when the list has no such entry.
-bool showDirectoryName(QComboBox* combo, const QString& name)
-{
-    int index = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0)
-        index = combo->findText(name, Qt::MatchFixedString);
-    if (index < 0)
-        return false;
-    selectEntry(combo, index);
-    return true;
-}
-
 void showWing(FormControls& c, int slot, int caption, bool shown)
 {
     const auto i = static_cast<size_t>(slot);
@@ -97,7 +78,7 @@ void ModSelection::FillModSelectors()
         request.commandLine = s.CommandLine;
         const catalogue::ModSelectorFill fill = catalogue::FillModSelectors(request);
 
-        refill(c.Combo2, fill.mods);
+        refillList(c.Combo2, fill.mods);
         s.ModSelectArmed = 0;
         const bool modShown = showText(c.Combo2, fill.modShown);
         s.ChassisCount = fill.chassisCount;
@@ -106,12 +87,12 @@ void ModSelection::FillModSelectors()
         if (!modShown)
             throw catalogue::ModSelectorsError(catalogue::messages::CorruptedSettings, MessageIcon::Critical);
 
-        refill(c.Combo3, fill.chassis);
+        refillList(c.Combo3, fill.chassis);
         s.ChassisSelectArmed = -1;
         s.ChassisIndex = fill.chassisIndex;
         selectEntry(c.Combo3, fill.chassisSelection);
 
-        refill(c.Combo6, fill.formulas);
+        refillList(c.Combo6, fill.formulas);
         s.FormulaIndex = fill.formulaIndex;
         selectEntry(c.Combo6, s.FormulaIndex);
 
@@ -140,12 +121,12 @@ void ModSelection::Combo2_Click()
         ApplyModLayout(s.ModIndex);
     }
 
-    refill(c.Combo3, catalogue::chassisNames(s.ModIndex).mid(0, s.ChassisCount));
+    refillList(c.Combo3, catalogue::chassisNames(s.ModIndex).mid(0, s.ChassisCount));
     if (s.ChassisIndex > s.ChassisCount - 1)
         s.ChassisIndex = 0;
     selectEntry(c.Combo3, s.ChassisIndex);
 
-    refill(c.Combo6, catalogue::formulas(s.ModIndex));
+    refillList(c.Combo6, catalogue::formulas(s.ModIndex));
     if (s.FormulaIndex > catalogue::FormulaCount - 1)
         s.FormulaIndex = 0;
     selectEntry(c.Combo6, s.FormulaIndex);

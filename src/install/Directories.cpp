@@ -9,24 +9,6 @@
 
 namespace tw {
 
-namespace {
-
-// A launcher's path may spell a directory in another letter case than the disk lists it; the exact
-// spelling wins, else the one entry that matches without regard to case.
-int entryForName(const QComboBox* combo, const QString& name)
-{
-    const int exact = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return exact >= 0 ? exact : combo->findText(name, Qt::MatchFixedString);
-}
-
-void refill(QComboBox* combo, const QStringList& entries)
-{
-    combo->clear();
-    combo->addItems(entries);
-}
-
-}  // namespace
-
 void Directories::InstallDirFromCommandLine()
 {
     FormState& s = m_ctx.state;
@@ -40,10 +22,10 @@ void Directories::RebuildPlayerList()
 {
     FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
-    refill(c.Combo4, install::listPlayers(s.InstallDir));
+    refillList(c.Combo4, install::listPlayers(s.InstallDir));
     if (s.StartedWithFile) {
         if (const std::optional<QString> player = install::playerFromCommandLine(s.CommandLine))
-            selectEntry(c.Combo4, entryForName(c.Combo4, *player));
+            showDirectoryName(c.Combo4, *player);
     } else {
         selectEntry(c.Combo4, install::positionToSelect(s.PlayerIndex, c.Combo4->count()));
     }
@@ -53,7 +35,8 @@ void Directories::RebuildPlayerList()
 
 void Directories::FillTrackList(const QString& player)
 {
-    refill(m_ctx.controls.Combo5, player.isEmpty() ? QStringList() : install::listTracks(m_ctx.state.InstallDir, player));
+    refillList(m_ctx.controls.Combo5,
+               player.isEmpty() ? QStringList() : install::listTracks(m_ctx.state.InstallDir, player));
 }
 
 void Directories::Combo4_Click()
@@ -81,4 +64,4 @@ QString Directories::SetupDirectory() const
     return install::setupDirectory(m_ctx.state.InstallDir, c.Combo4->currentText(), c.Combo5->currentText());
 }
 
-}  // namespace tw
+} // namespace tw

@@ -29,8 +29,7 @@ void InstallManager::ReadProgramSettings()
     s.FormulaIndex = settings.FormulaIndex;
     s.TrackIndex = settings.TrackIndex;
     s.UnitsIndex = settings.UnitsIndex;
-    c.Combo7->clear();
-    c.Combo7->addItems(settings.installs);
+    refillList(c.Combo7, settings.installs);
     // Not armed during start-up: this only shows the entry.
     selectEntry(c.Combo7, static_cast<int>(settings.installs.indexOf(settings.selectedInstall)));
     c.MnuLongFormat->setChecked(settings.longFormat);
@@ -60,4 +59,4 @@ void InstallManager::WriteProgramSettings()
                               MessageIcon::Warning);
 }
 
-}  // namespace tw
+} // namespace tw

@@ -23,9 +23,26 @@ void selectEntry(QComboBox* combo, int index)
     emit combo->textActivated(combo->itemText(index));
 }
 
+void refillList(QComboBox* combo, const QStringList& entries)
+{
+    combo->clear();
+    combo->addItems(entries);
+}
+
 bool showText(QComboBox* combo, const QString& text)
 {
     const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return false;
+    selectEntry(combo, index);
+    return true;
+}
+
+bool showDirectoryName(QComboBox* combo, const QString& name)
+{
+    int index = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        index = combo->findText(name, Qt::MatchFixedString);
     if (index < 0)
         return false;
     selectEntry(combo, index);

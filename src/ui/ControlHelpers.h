@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QCheckBox;
 class QComboBox;
@@ -17,6 +18,11 @@ void selectEntry(QComboBox* combo, int index);
 // Selects the entry whose text is exactly text (letter case counts) through selectEntry; false, with
 // nothing selected and nothing run, when no entry has that text (the lists take no typed text).
 bool showText(QComboBox* combo, const QString& text);
+// Replaces every entry; nothing is selected afterwards and no handler runs.
+void refillList(QComboBox* combo, const QStringList& entries);
+// For directory names taken from a path, which may spell a directory in another letter case than the
+// disk lists it: the exact spelling wins, else an entry equal to it without regard to case.
+bool showDirectoryName(QComboBox* combo, const QString& name);
 void setCheck(QCheckBox* box, bool checked);
 void selectOption(QRadioButton* option);
 
