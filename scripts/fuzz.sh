@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${TW_FUZZ_RUNS:-20000}
 build=build-fuzz
-# target:max_len (setup images are 264 or 272 bytes; the text files fit in 4 KiB)
-targets=(setup:300 datafiles:4096 settings:4096 numbers:4096)
+# target:max_len:seeds (setup images are 264 or 272 bytes; the text files fit in 4 KiB)
+targets=(setup:300:setup datafiles:4096:datafiles open:300:setup settings:4096:settings numbers:4096:numbers)
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DTW_FUZZ=ON -DBUILD_TESTING=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -15,13 +15,14 @@ names=("${targets[@]%%:*}")
 cmake --build "$build" -j"$(nproc)" --target "${names[@]/#/fuzz_}"
 
 run() {
-    local name=${1%%:*} max_len=${1##*:}
+    local name max_len seeds
+    IFS=: read -r name max_len seeds <<<"$1"
     local work="$build/work/$name" findings="$build/findings/$name"
     rm -rf "$findings"
     mkdir -p "$work" "$findings"
     # New inputs go to the work corpus; the committed seeds stay as they are.
     if "$build/fuzz/fuzz_$name" -runs="$runs" -max_len="$max_len" -artifact_prefix="$findings/" \
-        -print_final_stats=0 "$work" "fuzz/corpus/$name" >"$build/fuzz-$name.log" 2>&1; then
+        -print_final_stats=0 "$work" "fuzz/corpus/$seeds" >"$build/fuzz-$name.log" 2>&1; then
         echo "fuzz_$name: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$build/fuzz-$name.log")"
     else
         echo "fuzz_$name: FINDING, see $build/fuzz-$name.log and $findings/" >&2
@@ -30,10 +31,10 @@ run() {
     fi
 }
 
-# The two slow targets run side by side, each followed by a quick one.
+# Two lanes side by side, each led by one of the two slow targets.
 status=0
-(run "${targets[0]}" && run "${targets[2]}") &
+(run "${targets[0]}" && run "${targets[3]}" && run "${targets[4]}") &
 lane=$!
-(run "${targets[1]}" && run "${targets[3]}") || status=1
+(run "${targets[1]}" && run "${targets[2]}") || status=1
 wait "$lane" || status=1
 exit "$status"
