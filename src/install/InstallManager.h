@@ -4,7 +4,6 @@
 
 #include "ui/FormContext.h"
 
-#include <exception>
 #include <memory>
 
 namespace tw {
@@ -25,17 +24,14 @@ public:
     void MnuDeleteInstall_Click();
 
     // The delete dialog filled from Combo7 and wired (Delete removes, Cancel closes), not yet shown:
-    // MnuDeleteInstall_Click runs it modally; a test clicks its buttons itself.
+    // MnuDeleteInstall_Click runs it modally; a test clicks its buttons itself. The switch that Delete
+    // runs goes through Combo7's own wrapped handler, so nothing it raises crosses the dialog's loop.
     std::unique_ptr<FrmInstallDelete> makeDeleteDialog();
-    // Rethrows what a switch run by the dialog's Delete raised (ProgramEnd included), which the dialog
-    // kept so that it would not cross Qt's event loop.
-    void rethrowDeleteFailure();
 
 private:
     void deleteSelected(FrmInstallDelete& dialog);
 
     FormContext& m_ctx;
-    std::exception_ptr m_deleteFailure;
 };
 
 } // namespace tw

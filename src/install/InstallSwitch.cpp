@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace tw {
 
@@ -83,7 +84,13 @@ void InstallManager::MnuAddInstall_Click()
             return;
         }
         c.Combo7->addItem(*dir);
-        selectEntry(c.Combo7, c.Combo7->count() - 1);
+        // Selected as selectEntry would, but with the switch called here so that its failure is this
+        // command's to report.
+        {
+            const QSignalBlocker block(c.Combo7);
+            c.Combo7->setCurrentIndex(c.Combo7->count() - 1);
+        }
+        Combo7_Click();
     } catch (const std::exception&) {
         m_ctx.dialogs.beep();
         m_ctx.dialogs.message(BadInstallationText, MessageIcon::Information);
@@ -98,14 +105,7 @@ std::unique_ptr<FrmInstallDelete> InstallManager::makeDeleteDialog()
         dialog->Combo1->addItem(installs->itemText(i));
     dialog->Combo1->setCurrentIndex(dialog->Combo1->count() > 0 ? 0 : -1);
     FrmInstallDelete* shown = dialog.get();
-    QObject::connect(shown->DeleteButton, &QPushButton::clicked, shown, [this, shown] {
-        try {
-            deleteSelected(*shown);
-        } catch (...) {
-            m_deleteFailure = std::current_exception();
-            shown->reject();
-        }
-    });
+    QObject::connect(shown->DeleteButton, &QPushButton::clicked, shown, [this, shown] { deleteSelected(*shown); });
     return dialog;
 }
 
@@ -123,18 +123,11 @@ void InstallManager::deleteSelected(FrmInstallDelete& dialog)
     selectEntry(installs, 0);
 }
 
-void InstallManager::rethrowDeleteFailure()
-{
-    if (std::exception_ptr failure = std::exchange(m_deleteFailure, nullptr))
-        std::rethrow_exception(failure);
-}
-
 void InstallManager::MnuDeleteInstall_Click()
 {
     m_ctx.state.trace("MnuDeleteInstall_Click");
     const std::unique_ptr<FrmInstallDelete> dialog = makeDeleteDialog();
     dialog->exec();
-    rethrowDeleteFailure();
 }
 
 } // namespace tw
