@@ -1,0 +1,64 @@
+// The cost of Open and Save as the user runs them on a whole window, every refresh they trigger included.
+#include "common/FormHarness.h"
+#include "common/TestRegistry.h"
+
+#include "fileops/FileCommands.h"
+#include "ui/FormState.h"
+
+#include <QTest>
+
+using namespace tw;
+using namespace tw::test;
+
+class FileOpsBench : public QObject
+{
+    Q_OBJECT
+
+    struct Window
+    {
+        FormHarness h;
+        QString path;
+        Window()
+        {
+            h.saveChoices({});
+            h.start();
+            h.form->show();
+            // A 1966 file by its name: no mod-year dialog, and the first open switches the mod.
+            path = h.installation.putSetup("Bob", "Spa", "x.be1", h.program.read("66 Tunewright Default.kvdef"));
+        }
+        FileCommands& files() { return *h.form->context().files; }
+    };
+
+private slots:
+    // Read, detect, load the mod's data files, decode, refill every list, rewrite every label, redraw
+    // both charts.
+    void open()
+    {
+        Window w;
+        QBENCHMARK
+        {
+            w.h.dialogs.expectOpenFile(w.path);
+            w.files().MnuOpen_Click();
+        }
+        QCOMPARE(w.h.state().SetupFileName, QString("x.be1"));
+        QVERIFY(w.h.dialogs.verifyDone());
+    }
+
+    // Refresh the ratios, encode, write the file through a temporary and a rename.
+    void save()
+    {
+        Window w;
+        w.h.dialogs.expectOpenFile(w.path);
+        w.files().MnuOpen_Click();
+        QBENCHMARK
+        {
+            w.h.dialogs.expectQuestion(true);
+            w.files().MnuSave_Click();
+        }
+        QCOMPARE(int(w.h.state().SetupChanged), 0);
+        QVERIFY(w.h.dialogs.verifyDone());
+    }
+};
+
+TW_TEST(FileOpsBench)
+#include "fileops_bench.moc"
