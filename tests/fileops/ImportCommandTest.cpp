@@ -40,7 +40,10 @@ class ImportCommandTest : public QObject
     void importFile(FileWindow& w, bool chassis, const QByteArray& bytes)
     {
         w.dialogs().expectOpenFile(w.put("in.lo1", bytes, "Bob", "Spa"));
-        chassis ? w.files().MnuImportChassis_Click() : w.files().MnuImportDrivetrain_Click();
+        if (chassis)
+            w.files().MnuImportChassis_Click();
+        else
+            w.files().MnuImportDrivetrain_Click();
         QVERIFY(w.dialogs().verifyDone());
     }
 

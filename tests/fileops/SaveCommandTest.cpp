@@ -115,7 +115,10 @@ private slots:
             original = withFloat(withFloat(original, 261, 0.0f), RearWingOffset, -1.0f);
         const QString opened = w.put("x.lo1", original);
         w.open(opened, {{ModYearDialog(dialog), int16_t(mod)}});
-        (shortFormat ? w.files().MnuShortFormat_Click() : w.files().MnuLongFormat_Click());
+        if (shortFormat)
+            w.files().MnuShortFormat_Click();
+        else
+            w.files().MnuLongFormat_Click();
         // Save writes the encoded setup in the format it has; Save As converts that.
         w.dialogs().expectQuestion(true, msg::Overwrite);
         w.files().MnuSave_Click();
