@@ -12,6 +12,7 @@
 #include "fileops/SetupLoader.h"
 #include "fileops/TextReport.h"
 #include "install/InstallManager.h"
+#include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
@@ -99,25 +100,24 @@ void FileCommands::MnuExport_Click()
 {
     FormState& s = m_ctx.state;
     s.trace("MnuExport_Click");
-    const QString path = reportPath(m_ctx.platform.programDirectory(), s.SetupFileName);
+    TextReportInput input;
+    input.SetupFileName = s.SetupFileName;
+    input.modName = catalogue::modName(s.ModIndex);
+    input.chassisName = catalogue::chassisName(s.ModIndex, m_ctx.controls.Combo3->currentIndex());
+    input.FormulaIndex = s.FormulaIndex;
+    input.ModIndex = s.ModIndex;
+    input.ChassisIndex = s.ChassisIndex;
+    input.GearCount = num::toInt32(
+        charts::chassisConstant(charts::GearCount, catalogue::EngineEntry(s.ChassisIndex, s.FormulaIndex), s.ModIndex));
+    input.values = slotValues(s.SetupData);
     QByteArray report;
     try {
-        const int chassis = m_ctx.controls.Combo3->currentIndex();
-        TextReportInput input;
-        input.SetupFileName = s.SetupFileName;
-        input.modName = catalogue::modName(s.ModIndex);
-        input.chassisName = catalogue::chassisName(s.ModIndex, chassis);
-        input.FormulaIndex = s.FormulaIndex;
-        input.ModIndex = s.ModIndex;
-        input.ChassisIndex = s.ChassisIndex;
-        input.GearCount = num::toInt32(charts::chassisConstant(
-            charts::GearCount, catalogue::EngineEntry(s.ChassisIndex, s.FormulaIndex), s.ModIndex));
-        input.values = slotValues(s.SetupData);
         report = buildTextReport(input, s.GearData);
-    } catch (const std::exception&) {
+    } catch (const RangeError&) {
         m_ctx.dialogs.message(reportBadGearSetMessage(), MessageIcon::Warning);
         return;
     }
+    const QString path = reportPath(m_ctx.platform.programDirectory(), s.SetupFileName);
     if (!writeReportFile(path, report))
         m_ctx.dialogs.message(reportNotWrittenMessage(path), MessageIcon::Warning);
 }

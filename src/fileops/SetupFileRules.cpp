@@ -13,20 +13,20 @@ namespace {
 
 struct CodeGroup
 {
-    std::initializer_list<const char*> codes;
+    const char* codes; // separated by blanks
     int16_t mod;
 };
 
 // In this order: the first group that holds the code decides.
-const std::array<CodeGroup, 8> ModCodes{{
-    {{"be", "bs", "ff", "lq", "mc"}, catalogue::Mod1966},
-    {{"ga", "gb", "gc", "gd", "ge", "gf", "gg", "gh", "gi"}, catalogue::ModGT},
-    {{"mv", "mw", "cp", "ec"}, catalogue::Mod1969EX},
-    {{"lf", "lb", "ld", "bg", "pr", "ms"}, catalogue::Mod1967F2},
-    {{"ha", "hb", "hc", "hd", "he", "hf", "hg", "hh"}, catalogue::Mod1971CA},
-    {{"ka", "kb", "kc", "kd", "ke", "kf", "kg", "kh", "ki", "kj"}, catalogue::Mod1966CA},
-    {{"ia", "ib", "ic", "id", "ie", "if", "ig", "ih", "ii"}, catalogue::Mod1955},
-    {{"gk", "gl", "gm", "gn", "go", "gp", "gq", "gr", "gs", "gt"}, catalogue::ModSCX},
+constexpr std::array<CodeGroup, 8> ModCodes{{
+    {"be bs ff lq mc", catalogue::Mod1966},
+    {"ga gb gc gd ge gf gg gh gi", catalogue::ModGT},
+    {"mv mw cp ec", catalogue::Mod1969EX},
+    {"lf lb ld bg pr ms", catalogue::Mod1967F2},
+    {"ha hb hc hd he hf hg hh", catalogue::Mod1971CA},
+    {"ka kb kc kd ke kf kg kh ki kj", catalogue::Mod1966CA},
+    {"ia ib ic id ie if ig ih ii", catalogue::Mod1955},
+    {"gk gl gm gn go gp gq gr gs gt", catalogue::ModSCX},
 }};
 
 constexpr float NoWing = -1.0f;
@@ -86,9 +86,8 @@ QString chassisCodeOfTitle(const QString& fileTitle)
 std::optional<int16_t> modOfChassisCode(const QString& code)
 {
     for (const CodeGroup& group : ModCodes)
-        for (const char* c : group.codes)
-            if (code == QLatin1String(c))
-                return group.mod;
+        if (QString::fromLatin1(group.codes).split(u' ').contains(code, Qt::CaseSensitive))
+            return group.mod;
     return std::nullopt;
 }
 
