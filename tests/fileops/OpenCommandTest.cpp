@@ -151,6 +151,8 @@ private slots:
                                      << msg::SomethingWrong << 1;
         QTest::newRow("short file of a mod with wings") << "x.mv1" << shortFile << NoDialog << msg::SomethingWrong << 1;
         QTest::newRow("mod not installed") << "x.ia1" << w.defaultBytes("55") << NoDialog << msg::ModNotInstalled << 0;
+        QTest::newRow("the mod's setup data file missing")
+            << "x.be1" << w.defaultBytes("66") << NoDialog << msg::SomethingWrong << 1;
     }
     void failedOpenChangesNothing()
     {
@@ -161,6 +163,8 @@ private slots:
         QFETCH(int, beeps);
         FileWindow w;
         QFile::remove(w.h.installation.path() + "/kvoc55.exe");
+        if (QByteArray(QTest::currentDataTag()) == "the mod's setup data file missing")
+            QFile::remove(w.h.program.file("65 Setup Data.ini")); // 1966's; the 1967 window has its own
         // An unsaved edit first: the failed open keeps it, and keeps it marked as changed.
         w.controls().CmdInc[0]->click();
         QCOMPARE(int(w.state().SetupChanged), -1);
