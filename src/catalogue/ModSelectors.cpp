@@ -19,16 +19,6 @@ constexpr int ExtensionLength = 3;
 
 } // namespace
 
-std::optional<LauncherPathParts> splitLauncherPath(const QString& commandLine)
-{
-    static const QRegularExpression separator(QStringLiteral("[\\\\/]"));
-    const QStringList parts = commandLine.split(separator);
-    if (parts.size() < 5 || commandLine.size() < ExtensionLength)
-        return std::nullopt;
-    const qsizetype file = parts.size() - 1;
-    return LauncherPathParts{commandLine.right(ExtensionLength), parts[file - 3], parts[file - 1]};
-}
-
 ModSelectorFill FillModSelectors(const ModSelectorState& state)
 {
     std::optional<LauncherPathParts> launcher;

@@ -3,6 +3,7 @@
 // player and track), running each selector's handler as it always does.
 #pragma once
 
+#include "catalogue/LauncherPath.h"
 #include "catalogue/WingRule.h"
 
 #include <QString>
@@ -11,16 +12,6 @@
 #include <optional>
 
 namespace tw::catalogue {
-
-// A launcher path: installation, "Players", player, one more level (normally "Setups"), track, file.
-struct LauncherPathParts
-{
-    QString extension; // the last three characters
-    QString player;
-    QString track;
-};
-// Nothing when the path has too few levels. Separators may be '\' or '/'.
-std::optional<LauncherPathParts> splitLauncherPath(const QString& commandLine);
 
 struct ModSelectorState
 {

@@ -1,5 +1,7 @@
 #include "catalogue/StartingSetup.h"
 
+#include "catalogue/LauncherPath.h"
+
 #include "catalogue/CatalogueErrors.h"
 #include "catalogue/ModCatalogue.h"
 #include "platform/Paths.h"
@@ -23,15 +25,6 @@ QString loadDefaultSetup(const QString& programDir, int mod, SetupImage& image)
     }
     image = std::move(read);
     return name;
-}
-
-std::optional<QString> installationPart(const QString& commandLine)
-{
-    const QString normal = QString(commandLine).replace('\\', '/');
-    const qsizetype at = normal.indexOf(QStringLiteral("/Players"), 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return std::nullopt;
-    return commandLine.left(at);
 }
 
 LauncherSetup loadLauncherSetup(const QString& commandLine, const QStringList& installations, SetupImage& image)

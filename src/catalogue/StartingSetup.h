@@ -22,9 +22,6 @@ struct LauncherSetup
     QString setupFileName;         // the path's text after its last separator
 };
 
-// The part of a launcher path before its first "\Players" or "/Players" (any letter case).
-std::optional<QString> installationPart(const QString& commandLine);
-
 // Reads the launcher's file into image. The selected entry is the last one equal to the path's
 // installation part without regard to letter case or separator style. Throws StartingSetupError when
 // the file is missing (warning icon, checked first), when no entry matches or the path has no

@@ -1,5 +1,6 @@
 #include "install/Directories.h"
 
+#include "catalogue/LauncherPath.h"
 #include "install/SetupDirectories.h"
 #include "ui/ControlHelpers.h"
 #include "ui/FormControls.h"
@@ -14,7 +15,7 @@ void Directories::InstallDirFromCommandLine()
     FormState& s = m_ctx.state;
     if (!s.StartedWithFile)
         return;
-    if (const std::optional<QString> dir = install::InstallDirFromCommandLine(s.CommandLine))
+    if (const std::optional<QString> dir = catalogue::installationPart(s.CommandLine))
         s.InstallDir = *dir;
 }
 
@@ -24,7 +25,7 @@ void Directories::RebuildPlayerList()
     FormControls& c = m_ctx.controls;
     refillList(c.Combo4, install::listPlayers(s.InstallDir));
     if (s.StartedWithFile) {
-        if (const std::optional<QString> player = install::playerFromCommandLine(s.CommandLine))
+        if (const std::optional<QString> player = catalogue::playerFromCommandLine(s.CommandLine))
             showDirectoryName(c.Combo4, *player);
     } else {
         selectEntry(c.Combo4, install::positionToSelect(s.PlayerIndex, c.Combo4->count()));

@@ -1,11 +1,10 @@
 // Where setups live: installation / Players / player / Setups / track. Lists the player and track
-// directories, builds the setup directory from the selectors' texts, takes apart a launcher's setup
-// file path, and picks the position a refilled selector shows.
+// directories, builds the setup directory from the selectors' texts, and picks the position a
+// refilled selector shows.
 #pragma once
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace tw::install {
 
@@ -18,23 +17,6 @@ QStringList listPlayers(const QString& installDir);
 QStringList listTracks(const QString& installDir, const QString& player);
 // installDir/Players/player/Setups/track; empty names are left out.
 QString setupDirectory(const QString& installDir, const QString& player, const QString& track);
-
-// The text of a launcher's path before the first "\Players" or "/Players" (any letter case);
-// nothing when the path holds no Players level.
-std::optional<QString> InstallDirFromCommandLine(const QString& commandLine);
-// The text between the first "\Players\" and the first "\Setups" after it (either separator, any
-// letter case); nothing when either is missing.
-std::optional<QString> playerFromCommandLine(const QString& commandLine);
-
-// A launcher path taken apart by its directory levels: .../player/<level>/track/file.
-struct LauncherPathParts
-{
-    QString extension; // the path's last three characters
-    QString track;     // the directory that holds the file
-    QString player;    // the directory two levels above the track
-};
-// Nothing when the path lacks the Players and Setups levels (or a track below them).
-std::optional<LauncherPathParts> launcherPathParts(const QString& commandLine);
 
 // The entry a refilled list shows for a saved position: the position itself when it is in the list,
 // else 0; -1 (no selection) for an empty list.

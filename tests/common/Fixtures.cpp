@@ -27,7 +27,8 @@ TempProgramDir::TempProgramDir()
 {
     QDir built(QStringLiteral(TW_BUILD_PROGRAM_DIR));
     for (const QFileInfo& info : built.entryInfoList(QDir::Files)) {
-        if (info.isExecutable())
+        // The run command may have left a settings file beside the built program: tests start without one.
+        if (info.isExecutable() || info.fileName() == QLatin1String("Tunewright Program Settings.ini"))
             continue;
         QFile::copy(info.absoluteFilePath(), m_dir.filePath(info.fileName()));
     }

@@ -13,7 +13,7 @@ namespace tw::test {
 class TempProgramDir
 {
 public:
-    TempProgramDir();  // copies every file of the build's program directory except executables
+    TempProgramDir();  // copies the build's data files and default setups, not the program or a settings file
     QString path() const { return m_dir.path(); }
     QString file(const QString& name) const { return m_dir.filePath(name); }
     void write(const QString& name, const QByteArray& bytes) const;

@@ -1,0 +1,27 @@
+// Taking apart the setup file path a launcher passes as the whole command line:
+// installation / Players / player / Setups / track / file, with '\' or '/' and any letter case of the
+// Players and Setups levels. Start-up takes the installation, the player, the track and the extension
+// from it.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace tw::catalogue {
+
+// The text before the first "\Players" or "/Players" (any letter case); nothing without such a level.
+std::optional<QString> installationPart(const QString& commandLine);
+// The text between the first "\Players\" and the first "\Setups" after it; nothing when either is missing.
+std::optional<QString> playerFromCommandLine(const QString& commandLine);
+
+struct LauncherPathParts
+{
+    QString extension; // the path's last three characters
+    QString player;    // the directory two levels above the track
+    QString track;     // the directory that holds the file
+};
+// Nothing when the path lacks the levels below the installation (Players, player, one more level,
+// track, file).
+std::optional<LauncherPathParts> splitLauncherPath(const QString& commandLine);
+
+} // namespace tw::catalogue
