@@ -4,10 +4,12 @@
 # any finding; the crashing input is left in build-fuzz/findings/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Inputs per target; the quick text parsers get more.
 runs=${TW_FUZZ_RUNS:-20000}
 build=build-fuzz
-# target:max_len:seeds (setup images are 264 or 272 bytes; the text files fit in 4 KiB)
-targets=(setup:300:setup datafiles:4096:datafiles open:300:setup settings:4096:settings numbers:4096:numbers)
+# target:max_len:seeds:runs (setup images are 264 or 272 bytes; the text files fit in 4 KiB)
+targets=(setup:300:setup:$runs datafiles:4096:datafiles:$runs open:300:setup:$runs
+    settings:4096:settings:$((runs * 5)) numbers:4096:numbers:$((runs * 10)))
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DTW_FUZZ=ON -DBUILD_TESTING=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -15,13 +17,13 @@ names=("${targets[@]%%:*}")
 cmake --build "$build" -j"$(nproc)" --target "${names[@]/#/fuzz_}"
 
 run() {
-    local name max_len seeds
-    IFS=: read -r name max_len seeds <<<"$1"
+    local name max_len seeds count
+    IFS=: read -r name max_len seeds count <<<"$1"
     local work="$build/work/$name" findings="$build/findings/$name"
     rm -rf "$findings"
     mkdir -p "$work" "$findings"
     # New inputs go to the work corpus; the committed seeds stay as they are.
-    if "$build/fuzz/fuzz_$name" -runs="$runs" -max_len="$max_len" -artifact_prefix="$findings/" \
+    if "$build/fuzz/fuzz_$name" -runs="$count" -max_len="$max_len" -artifact_prefix="$findings/" \
         -print_final_stats=0 "$work" "fuzz/corpus/$seeds" >"$build/fuzz-$name.log" 2>&1; then
         echo "fuzz_$name: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$build/fuzz-$name.log")"
     else
@@ -33,8 +35,8 @@ run() {
 
 # Two lanes side by side, each led by one of the two slow targets.
 status=0
-(run "${targets[0]}" && run "${targets[3]}" && run "${targets[4]}") &
+(run "${targets[0]}" && run "${targets[3]}") &
 lane=$!
-(run "${targets[1]}" && run "${targets[2]}") || status=1
+(run "${targets[1]}" && run "${targets[2]}" && run "${targets[4]}") || status=1
 wait "$lane" || status=1
 exit "$status"
