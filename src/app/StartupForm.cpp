@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "ui/ControlHelpers.h"
+#include "ui/HandlerGuard.h"
 #include "ui/HelpAbout.h"
 #include "ui/ResolutionScaling.h"
 
@@ -20,7 +21,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -74,39 +74,20 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
 
 StartupForm::~StartupForm() = default;
 
-void StartupForm::runHandler(const std::function<void()>& handler)
-{
-    if (m_ended)
-        return;
-    try {
-        handler();
-    } catch (const ProgramEnd& end) {
-        m_ended = true;
-        hide();
-        QCoreApplication::exit(end.exitCode);
-    } catch (const std::exception& error) {
-        // A fault no command expected: say what it was rather than leave a half-done window behind.
-        m_ended = true;
-        m_ctx->dialogs.message(QStringLiteral("Tunewright met an unexpected error and will close: %1")
-                                   .arg(QString::fromLocal8Bit(error.what())),
-                               MessageIcon::Critical);
-        hide();
-        QCoreApplication::exit(1);
-    }
-}
-
 void StartupForm::connectHandlers()
 {
     Handlers& h = *m_handlers;
     FormControls& c = m_controls;
     auto onClick = [this](QAbstractButton* button, std::function<void()> handler) {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { runHandler(handler); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, button, handler] { runControlHandler(*m_ctx, button, handler); });
     };
     auto onPick = [this](QComboBox* combo, std::function<void()> handler) {
-        connect(combo, &QComboBox::activated, this, [this, handler] { runHandler(handler); });
+        connect(combo, &QComboBox::activated, this,
+                [this, combo, handler] { runControlHandler(*m_ctx, combo, handler); });
     };
     auto onMenu = [this](QAction* action, std::function<void()> handler) {
-        connect(action, &QAction::triggered, this, [this, handler] { runHandler(handler); });
+        connect(action, &QAction::triggered, this, [this, handler] { runUserHandler(*m_ctx, handler); });
     };
 
     for (int slot = 0; slot < StepButtonCount; ++slot) {
@@ -121,12 +102,9 @@ void StartupForm::connectHandlers()
         onClick(c.OptUnits[i], [&h, i] { h.display.OptUnits_Click(i); });
 
     const std::pair<QComboBox*, std::function<void()>> selectors[] = {
-        {c.Combo2, [&h] { h.mods.Combo2_Click(); }},
-        {c.Combo3, [&h] { h.mods.Combo3_Click(); }},
-        {c.Combo6, [&h] { h.mods.Combo6_Click(); }},
-        {c.Combo4, [&h] { h.directories.Combo4_Click(); }},
-        {c.Combo5, [&h] { h.directories.Combo5_Click(); }},
-        {c.Combo7, [&h] { h.installs.Combo7_Click(); }},
+        {c.Combo2, [&h] { h.mods.Combo2_Click(); }},        {c.Combo3, [&h] { h.mods.Combo3_Click(); }},
+        {c.Combo6, [&h] { h.mods.Combo6_Click(); }},        {c.Combo4, [&h] { h.directories.Combo4_Click(); }},
+        {c.Combo5, [&h] { h.directories.Combo5_Click(); }}, {c.Combo7, [&h] { h.installs.Combo7_Click(); }},
     };
     for (const auto& [combo, handler] : selectors)
         onPick(combo, handler);
@@ -164,13 +142,13 @@ void StartupForm::connectHandlers()
 
 void StartupForm::closeEvent(QCloseEvent* event)
 {
-    if (m_ended) {
+    if (m_state.Ended) {
         event->accept();
         return;
     }
     bool close = false;
-    runHandler([&] { close = m_handlers->files.QueryClose(); });
-    if (close || m_ended)
+    runUserHandler(*m_ctx, [&] { close = m_handlers->files.QueryClose(); });
+    if (close || m_state.Ended)
         event->accept();
     else
         event->ignore();
@@ -221,4 +199,4 @@ void StartupForm::Form_Load()
     s.SetupChanged = 0;
 }
 
-}  // namespace tw
+} // namespace tw

@@ -1,8 +1,8 @@
 // The main window. It owns the window state and the controls, makes one object per handler area
 // (editor, drivetrain, mods, charts, directories, installations, files, help) over a shared
 // FormContext, connects every control to its handler, and runs the start-up sequence in Form_Load.
-// Every handler that Qt calls is wrapped once: ProgramEnd quits at once without writing settings, and
-// no exception crosses the event loop.
+// Every handler a user sets off is guarded (ui/HandlerGuard.h): ProgramEnd quits at once without
+// writing settings, and no exception crosses the event loop.
 #pragma once
 
 #include "ui/FormContext.h"
@@ -10,7 +10,6 @@
 #include "ui/FormState.h"
 
 #include <QMainWindow>
-#include <functional>
 #include <memory>
 
 namespace tw {
@@ -31,21 +30,19 @@ public:
     FormControls& controls() { return m_controls; }
     FormContext& context() { return *m_ctx; }
     // True once a handler ended the program; the window then closes without asking.
-    bool ended() const { return m_ended; }
+    bool ended() const { return m_state.Ended; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void connectHandlers();
-    void runHandler(const std::function<void()>& handler);
 
     FormState m_state;
     FormControls m_controls;
     std::unique_ptr<FormContext> m_ctx;
     struct Handlers;
     std::unique_ptr<Handlers> m_handlers;
-    bool m_ended = false;
 };
 
-}  // namespace tw
+} // namespace tw

@@ -10,8 +10,6 @@ namespace tw::catalogue {
 
 namespace {
 
-constexpr int ExtensionLength = 3;
-
 [[noreturn]] void corrupted()
 {
     throw ModSelectorsError(messages::CorruptedSettings, MessageIcon::Critical);

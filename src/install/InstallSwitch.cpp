@@ -14,11 +14,11 @@
 #include "ui/FormControls.h"
 #include "ui/FormState.h"
 #include "ui/FrmInstallDelete.h"
+#include "ui/HandlerGuard.h"
 
 #include <QComboBox>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace tw {
 
@@ -84,13 +84,7 @@ void InstallManager::MnuAddInstall_Click()
             return;
         }
         c.Combo7->addItem(*dir);
-        // Selected as selectEntry would, but with the switch called here so that its failure is this
-        // command's to report.
-        {
-            const QSignalBlocker block(c.Combo7);
-            c.Combo7->setCurrentIndex(c.Combo7->count() - 1);
-        }
-        Combo7_Click();
+        selectEntry(c.Combo7, c.Combo7->count() - 1);
     } catch (const std::exception&) {
         m_ctx.dialogs.beep();
         m_ctx.dialogs.message(BadInstallationText, MessageIcon::Information);
@@ -105,7 +99,8 @@ std::unique_ptr<FrmInstallDelete> InstallManager::makeDeleteDialog()
         dialog->Combo1->addItem(installs->itemText(i));
     dialog->Combo1->setCurrentIndex(dialog->Combo1->count() > 0 ? 0 : -1);
     FrmInstallDelete* shown = dialog.get();
-    QObject::connect(shown->DeleteButton, &QPushButton::clicked, shown, [this, shown] { deleteSelected(*shown); });
+    QObject::connect(shown->DeleteButton, &QPushButton::clicked, shown,
+                     [this, shown] { runUserHandler(m_ctx, [this, shown] { deleteSelected(*shown); }); });
     return dialog;
 }
 

@@ -7,7 +7,31 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <vector>
+
 namespace tw {
+
+namespace {
+
+// The controls whose handlers the program is running right now, innermost last.
+thread_local std::vector<const QObject*> settingFromCode;
+
+class FromCode
+{
+public:
+    explicit FromCode(const QObject* control) { settingFromCode.push_back(control); }
+    ~FromCode() { settingFromCode.pop_back(); }
+    FromCode(const FromCode&) = delete;
+    FromCode& operator=(const FromCode&) = delete;
+};
+
+} // namespace
+
+bool isSetFromCode(const QObject* control)
+{
+    return std::find(settingFromCode.begin(), settingFromCode.end(), control) != settingFromCode.end();
+}
 
 void selectEntry(QComboBox* combo, int index)
 {
@@ -19,6 +43,7 @@ void selectEntry(QComboBox* combo, int index)
     }
     if (index < 0)
         return;
+    const FromCode fromCode(combo);
     emit combo->activated(index);
     emit combo->textActivated(combo->itemText(index));
 }
@@ -55,6 +80,7 @@ void setCheck(QCheckBox* box, bool checked)
         const QSignalBlocker blocker(box);
         box->setChecked(checked);
     }
+    const FromCode fromCode(box);
     emit box->clicked(checked);
 }
 
@@ -64,6 +90,7 @@ void selectOption(QRadioButton* option)
         const QSignalBlocker blocker(option);
         option->setChecked(true);
     }
+    const FromCode fromCode(option);
     emit option->clicked(true);
 }
 

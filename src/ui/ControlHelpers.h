@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QCheckBox;
+class QObject;
 class QComboBox;
 class QRadioButton;
 
@@ -25,5 +26,7 @@ void refillList(QComboBox* combo, const QStringList& entries);
 bool showDirectoryName(QComboBox* combo, const QString& name);
 void setCheck(QCheckBox* box, bool checked);
 void selectOption(QRadioButton* option);
+// True while one of the helpers above is running the handler of this control.
+bool isSetFromCode(const QObject* control);
 
 } // namespace tw

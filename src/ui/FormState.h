@@ -52,6 +52,9 @@ struct FormState
 
     QLocale Locale; // the system locale in the program; tests pin one
 
+    // Set once a handler has ended the program; nothing runs after it.
+    bool Ended = false;
+
     // When switched on, handlers append their names as they run, so tests can assert the nesting order.
     bool TraceOn = false;
     QStringList Trace;
