@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 namespace tw {
 
@@ -36,12 +38,28 @@ void setTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
+void CaptionGroupBox::setCaptionColour(const QColor& colour)
+{
+    m_colour = colour;
+    update();
+}
+
+void CaptionGroupBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    if (m_colour.isValid()) {
+        option.textColor = m_colour;
+        option.palette.setColor(QPalette::WindowText, m_colour);
+    }
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
 QLabel* makeLabel(QWidget* parent, const QString& objectName, LabelKind kind, const QString& text)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(objectName);
-    setControlFont(label);
-    setTextColour(label, captionColour(CaptionColour::Normal));
     if (kind == LabelKind::Value) {
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Box);

@@ -15,7 +15,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    setControlFont(button);
     placeTwips(button, left, 960, 1215, 375);
     return button;
 }
@@ -28,13 +27,13 @@ FrmInstallDelete::FrmInstallDelete(QWidget* parent) : QDialog(parent)
     setWindowTitle("Install Delete");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(scaledPixels(QRect(0, 0, 5292, 1920), 1.0f, 1.0f).size());
+    setControlFont(this);
 
     // Pick-only: a typed name could match no installation, or delete another one than meant.
     Combo1 = new QComboBox(this);
     Combo1->setObjectName("Combo1");
     Combo1->setEditable(false);
     Combo1->setAccessibleDescription("Installation to delete");
-    setControlFont(Combo1);
     placeTwips(Combo1, 360, 240, 4572, Combo1->sizeHint().height() * static_cast<int>(TwipsPerPixelAtDesign));
 
     DeleteButton = makeButton(this, "DeleteButton", "Delete", 840);

@@ -17,6 +17,7 @@ FrmModYear::FrmModYear(const char* name, QSize clientTwips, const QString& messa
     setWindowTitle("Mod Year Selection");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(scaledPixels(QRect(QPoint(0, 0), clientTwips), 1.0f, 1.0f).size());
+    setControlFont(this);
 
     Label1 = makeLabel(this, "Label1", LabelKind::Caption, message);
     Label1->setWordWrap(true);
@@ -25,14 +26,12 @@ FrmModYear::FrmModYear(const char* name, QSize clientTwips, const QString& messa
 
     Frame1 = new QGroupBox("Mod Year", this);
     Frame1->setObjectName("Frame1");
-    setControlFont(Frame1);
     placeTwips(Frame1, groupTwips.x(), groupTwips.y(), groupTwips.width(), groupTwips.height());
 
     for (const ModYearButton& spec : buttons) {
         auto* button = new QPushButton(spec.caption, Frame1);
         button->setObjectName(QString("Command1_%1").arg(spec.index));
         button->setAutoDefault(false);
-        setControlFont(button);
         placeTwips(button, spec.left, spec.top, 852, 372);
         // Buttons designed below the client area were never visible; keeping them hidden also keeps them
         // out of the keyboard's reach, so a short file cannot be taken for a 1966 or 1969 one.

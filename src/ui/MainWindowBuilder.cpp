@@ -166,13 +166,9 @@ QString indexedName(const char* array, int index)
     return QString("%1_%2").arg(array).arg(index);
 }
 
-// Every control gets its own font and normal text colour, so a coloured group caption never leaks
-// into the controls inside it.
 template <typename T> T* control(T* widget, const QString& name)
 {
     widget->setObjectName(name);
-    setControlFont(widget);
-    setTextColour(widget, captionColour(CaptionColour::Normal));
     return widget;
 }
 
@@ -206,9 +202,8 @@ QPushButton* makeStepButton(QWidget* parent, const char* array, int slot, const 
 void buildGroups(QWidget* client, FormControls& c)
 {
     for (const GroupSpec& spec : Groups) {
-        auto* group = new QGroupBox(spec.caption, client);
+        auto* group = new CaptionGroupBox(spec.caption, client);
         group->setObjectName(spec.name);
-        setControlFont(group);
         if (spec.tooltip)
             group->setToolTip(spec.tooltip);
         placeTwips(group, spec.left, spec.top, spec.width, spec.height);
@@ -219,7 +214,7 @@ void buildGroups(QWidget* client, FormControls& c)
 void colourGroupCaptions(FormControls& c)
 {
     for (const GroupSpec& spec : Groups)
-        setTextColour(c.*spec.member, captionColour(spec.colour));
+        static_cast<CaptionGroupBox*>(c.*spec.member)->setCaptionColour(captionColour(spec.colour));
 }
 
 void buildSlotRows(FormControls& c)
@@ -435,6 +430,7 @@ FormControls buildMainWindow(QMainWindow& window)
 
     c.client = new QWidget(&window);
     c.client->setObjectName("Client");
+    setControlFont(c.client);
     window.setCentralWidget(c.client);
     const QRect client = scaledPixels(QRect(0, 0, ClientWidthTwips, ClientHeightTwips), 1.0f, 1.0f);
     c.client->setFixedSize(client.size());

@@ -38,7 +38,9 @@ void scaleFont(QWidget* widget, float factor)
 
 void scaleControl(QWidget* widget, const ResolutionScale& scale)
 {
-    scaleFont(widget, scale.font);
+    // The others inherit the client area's font, scaled once.
+    if (widget->testAttribute(Qt::WA_SetFont))
+        scaleFont(widget, scale.font);
     if (hasDesignLine(widget)) {
         widget->setGeometry(linePixels(designLine(widget), designLineWidth(widget), scale.x, scale.y));
         return;
@@ -72,6 +74,7 @@ ResolutionDecision computeResolutionScale(int16_t screenWidth, int16_t screenHei
 
 void applyResolutionScale(FormControls& controls, const ResolutionScale& scale, QSize screenPixels)
 {
+    scaleFont(controls.client, scale.font);
     for (QWidget* widget : controls.client->findChildren<QWidget*>()) {
         if (hasDesignLine(widget) || !designRect(widget).isNull())
             scaleControl(widget, scale);

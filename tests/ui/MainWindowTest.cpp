@@ -238,9 +238,10 @@ void MainWindowTest::captionsAndTooltips()
 void MainWindowTest::captionColoursStayOnTheCaption()
 {
     const QColor red(255, 0, 0);
-    QCOMPARE(m_c.Frame1->palette().color(QPalette::WindowText), red);
-    QCOMPARE(m_c.LeftFront->palette().color(QPalette::WindowText), captionColour(CaptionColour::Desktop));
-    QCOMPARE(m_c.Frame3->palette().color(QPalette::WindowText), captionColour(CaptionColour::Normal));
+    auto caption = [](QGroupBox* group) { return static_cast<CaptionGroupBox*>(group)->captionColour(); };
+    QCOMPARE(caption(m_c.Frame1), red);
+    QCOMPARE(caption(m_c.LeftFront), captionColour(CaptionColour::Desktop));
+    QCOMPARE(caption(m_c.Frame3), captionColour(CaptionColour::Normal));
     QCOMPARE(m_c.Label3[42]->palette().color(QPalette::WindowText), red);
     // Controls inside coloured groups keep normal text.
     QCOMPARE(m_c.Label1[108]->palette().color(QPalette::WindowText), captionColour(CaptionColour::Normal));
