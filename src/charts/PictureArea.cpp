@@ -39,44 +39,67 @@ QImage& PictureArea::canvas() const
     return m_image;
 }
 
+PictureArea::Batch::Batch(PictureArea& picture) : m_picture(picture)
+{
+    if (!picture.m_batch) {
+        picture.m_batch = std::make_unique<QPainter>(&picture.canvas());
+        m_opened = true;
+    }
+}
+
+PictureArea::Batch::~Batch()
+{
+    if (m_opened)
+        m_picture.m_batch.reset();
+}
+
+template <typename Paint> void PictureArea::paint(Paint&& paintWith)
+{
+    if (m_batch) {
+        paintWith(*m_batch);
+    } else {
+        QPainter painter(&canvas());
+        paintWith(painter);
+    }
+    update();
+}
+
 const QImage& PictureArea::image() const
 {
-    return canvas();
+    return m_batch ? m_image : canvas();
 }
 
 void PictureArea::clear()
 {
-    canvas().fill(m_backColor);
-    update();
+    paint([this](QPainter& painter) { painter.fillRect(QRect(QPoint(0, 0), m_image.size()), m_backColor); });
 }
 
 void PictureArea::drawLine(QPointF from, QPointF to, const QColor& colour)
 {
-    QPainter painter(&canvas());
-    painter.setPen(pen(colour));
-    painter.drawLine(from, to);
-    update();
+    paint([&](QPainter& painter) {
+        painter.setPen(pen(colour));
+        painter.drawLine(from, to);
+    });
 }
 
 void PictureArea::drawRectangle(QPointF corner1, QPointF corner2)
 {
-    QPainter painter(&canvas());
-    QPen p = pen(m_foreColor);
-    p.setCapStyle(Qt::SquareCap);
-    p.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(p);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(corner1, corner2).normalized());
-    update();
+    paint([&](QPainter& painter) {
+        QPen p = pen(m_foreColor);
+        p.setCapStyle(Qt::SquareCap);
+        p.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(p);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(corner1, corner2).normalized());
+    });
 }
 
 void PictureArea::setPoint(QPointF at)
 {
     const int w = m_drawWidth;
     const QPoint centre = at.toPoint();
-    QPainter painter(&canvas());
-    painter.fillRect(QRect(centre.x() - w / 2, centre.y() - w / 2, w, w), m_foreColor);
-    update();
+    paint(
+        [&](QPainter& painter) { painter.fillRect(QRect(centre.x() - w / 2, centre.y() - w / 2, w, w), m_foreColor); });
 }
 
 qreal PictureArea::textWidth(const QString& text) const
@@ -86,11 +109,11 @@ qreal PictureArea::textWidth(const QString& text) const
 
 void PictureArea::printText(QPointF topLeft, const QString& text)
 {
-    QPainter painter(&canvas());
-    painter.setFont(font());
-    painter.setPen(m_foreColor);
-    painter.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetricsF(font()).ascent()), text);
-    update();
+    paint([&](QPainter& painter) {
+        painter.setFont(font());
+        painter.setPen(m_foreColor);
+        painter.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetricsF(font()).ascent()), text);
+    });
 }
 
 void PictureArea::paintEvent(QPaintEvent* event)

@@ -6,7 +6,10 @@
 #include <QColor>
 #include <QFrame>
 #include <QImage>
+#include <QPainter>
+
 #include <QPointF>
+#include <memory>
 
 namespace tw {
 
@@ -27,6 +30,21 @@ public:
     int drawWidth() const { return m_drawWidth; }
     void setLineStyle(LineStyle style) { m_lineStyle = style; }
     LineStyle lineStyle() const { return m_lineStyle; }
+
+    // Keeps one painter open on the image while a whole chart is drawn; without it every primitive
+    // opens its own. Nesting is allowed.
+    class Batch
+    {
+    public:
+        explicit Batch(PictureArea& picture);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PictureArea& m_picture;
+        bool m_opened = false;
+    };
 
     // Fills the whole image with the background colour.
     void clear();
@@ -52,8 +70,10 @@ private:
     QSize innerSize() const { return contentsRect().size().expandedTo(QSize(1, 1)); }
     // A hidden widget gets its resize event only when shown, so the image follows the size on use.
     QImage& canvas() const;
+    template <typename Paint> void paint(Paint&& paintWith);
 
     mutable QImage m_image;
+    std::unique_ptr<QPainter> m_batch;
     QColor m_backColor{255, 255, 255};
     QColor m_foreColor{0, 0, 0};
     int m_drawWidth = 1;

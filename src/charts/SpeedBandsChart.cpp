@@ -187,6 +187,7 @@ SpeedChartPlan planSpeedBandsChart(const SpeedChartInput& input, const EngineCur
 QString DrawSpeedBandsChart(PictureArea& picture, LineElement& maxSpeed, PlotArea& area, EngineCurve& curve,
                             const SpeedChartInput& input)
 {
+    const PictureArea::Batch batch(picture);
     ComputeEngineCurve(input.mod, input.formula, input.chassis, curve);
     SpeedChartPlan plan;
     try {

@@ -41,6 +41,7 @@ int torquePointCount(float maxRpm)
 void DrawTorqueChart(PictureArea& picture, PlotArea& area, EngineCurve& curve, int16_t mod, int16_t chassis,
                      int16_t formula, const ChartScale& scale)
 {
+    const PictureArea::Batch batch(picture);
     float maxRpm = 0;
     try {
         maxRpm = chassisConstant(MaxRpm, catalogue::EngineEntry(chassis, formula), mod);

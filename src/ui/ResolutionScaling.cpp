@@ -33,7 +33,9 @@ void scaleFont(QWidget* widget, float factor)
     QFont font = widget->font();
     font.setFamily(ControlFontFamily);
     font.setPointSizeF(font.pointSizeF() * factor);
-    widget->setFont(font);
+    // Setting an unchanged font still reaches every child; at the design size nothing changes.
+    if (font != widget->font())
+        widget->setFont(font);
 }
 
 void scaleControl(QWidget* widget, const ResolutionScale& scale)
