@@ -12,12 +12,15 @@
 
 namespace {
 
+// The program directory and screen are the bench's: the off-screen platform reports a small screen,
+// while the window is measured at the 1280 x 1024 it is designed for.
 class ProbePlatform : public tw::QtPlatform
 {
 public:
     explicit ProbePlatform(QString dir) : m_dir(std::move(dir)) {}
     QString programDirectory() const override { return m_dir; }
     QString commandLine() const override { return QString(); }
+    QSize screenSizePixels() const override { return {1280, 1024}; }
 
 private:
     QString m_dir;
