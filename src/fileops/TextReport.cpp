@@ -1,5 +1,6 @@
 #include "fileops/TextReport.h"
 
+#include "catalogue/WingRule.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -93,14 +94,15 @@ constexpr std::array<ValueLine, 3> DrivetrainValues{{
     {"Clutches", 2, slots::ClutchesSlot},
 }};
 
-bool frontWingOffered(int mod)
+// The report lists the wings the car offers on screen.
+bool frontWingOffered(int mod, int chassis)
 {
-    return mod == 3 || mod == 5;
+    return catalogue::ApplyWingRule(mod, chassis).frontShown.value_or(false);
 }
 
 bool rearWingOffered(int mod, int chassis)
 {
-    return frontWingOffered(mod) || (mod == 7 && chassis != 6) || (mod == 10 && chassis == 3);
+    return catalogue::ApplyWingRule(mod, chassis).rearShown.value_or(false);
 }
 
 class ReportWriter
@@ -159,7 +161,7 @@ private:
 
     void wings()
     {
-        if (frontWingOffered(m_input.ModIndex))
+        if (frontWingOffered(m_input.ModIndex, m_input.ChassisIndex))
             value({"Front Wing Setting, degrees ", 0, slots::FrontWingSlot});
         if (rearWingOffered(m_input.ModIndex, m_input.ChassisIndex)) {
             value({"Rear Wing Setting, degrees ", 1, slots::RearWingSlot});
