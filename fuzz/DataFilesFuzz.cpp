@@ -70,7 +70,7 @@ void useTables(const fuzz::ModTables& tables)
         SetupDataTable table = tables.setup.table;
         const DecodeResult result = DecodeSetup(defaultImage(), table, tables.gears, Mod);
         DrivetrainPositions positions;
-        for (const slots::DrivetrainList& list : slots::DrivetrainLists) {
+        for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists) {
             const int items = static_cast<int>(editor::DrivetrainItems(table, tables.gears, list).size());
             positions.position[static_cast<size_t>(list.comboIndex)] = editor::DrivetrainPosition(table, list, items);
         }

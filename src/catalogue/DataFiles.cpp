@@ -54,7 +54,7 @@ QStringList splitFields(const QString& line, int count)
 SetupData LoadSetupData(const QString& programDir, int mod)
 {
     const std::optional<QStringList> lines = readLines(paths::join(programDir, setupDataFileName(mod)));
-    if (!lines || lines->size() < slots::RequiredDataRows || lines->size() > 32767)
+    if (!lines || lines->size() < setupslots::RequiredDataRows || lines->size() > 32767)
         throw DataFileError(messages::MissingSetupData, MessageIcon::Critical);
     SetupData data;
     data.text.resize(static_cast<size_t>(lines->size()));
@@ -80,7 +80,7 @@ void LoadGearData(const QString& programDir, int mod, GearDataTable& gears)
     const std::optional<QStringList> lines = readLines(paths::join(programDir, gearDataFileName(mod)));
     if (!lines)
         throw DataFileError(messages::MissingGearData, MessageIcon::Critical);
-    const qsizetype used = std::min<qsizetype>(lines->size(), slots::GearTableRows);
+    const qsizetype used = std::min<qsizetype>(lines->size(), setupslots::GearTableRows);
     for (qsizetype k = 0; k < used; ++k) {
         const QStringList fields = splitFields((*lines)[k], GearFields);
         GearSet& set = gears.row(static_cast<int>(k));

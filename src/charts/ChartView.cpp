@@ -21,7 +21,7 @@ namespace {
 std::optional<float> ratioOfRow(const GearDataTable& gears, double value)
 {
     const double row = num::roundHalfEven(value);
-    if (!(row >= 0.0 && row < slots::GearTableRows))
+    if (!(row >= 0.0 && row < setupslots::GearTableRows))
         return std::nullopt;
     return gears.ratio(static_cast<int>(row));
 }
@@ -56,10 +56,10 @@ void ChartView::DrawSpeedBandsChart(int16_t modIndex, int16_t chassisIndex)
     input.formula = s.FormulaIndex;
     input.metric = !c.OptUnits[0]->isChecked();
     for (int gear = 0; gear < 6; ++gear) {
-        const int slot = slots::FirstGearSetSlot + gear;
+        const int slot = setupslots::FirstGearSetSlot + gear;
         input.gearRatios[static_cast<size_t>(gear)] = ratioOfRow(s.GearData, slotRow(s.SetupData, slot).Current);
     }
-    const double firstDifferential = num::roundHalfEven(slotRow(s.SetupData, slots::DifferentialSlot).Minimum);
+    const double firstDifferential = num::roundHalfEven(slotRow(s.SetupData, setupslots::DifferentialSlot).Minimum);
     input.differentialRatio = ratioOfRow(s.GearData, firstDifferential + c.Combo1[0]->currentIndex());
     input.scale = scale();
     try {

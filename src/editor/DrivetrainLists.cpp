@@ -6,15 +6,15 @@
 
 namespace tw::editor {
 
-const slots::DrivetrainList& drivetrainList(int comboIndex)
+const setupslots::DrivetrainList& drivetrainList(int comboIndex)
 {
-    for (const slots::DrivetrainList& list : slots::DrivetrainLists)
+    for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists)
         if (list.comboIndex == comboIndex)
             return list;
     throw RangeError("no drivetrain list with this index");
 }
 
-ListLimits drivetrainLimits(const SetupDataTable& table, const slots::DrivetrainList& list)
+ListLimits drivetrainLimits(const SetupDataTable& table, const setupslots::DrivetrainList& list)
 {
     const SetupDataRow& row = slotRow(table, list.slot);
     return {num::toInt16(row.Minimum), num::toInt16(row.Maximum)};
@@ -26,12 +26,13 @@ QString numberItemText(int value)
     return value < 0 ? digits : QLatin1Char(' ') + digits;
 }
 
-QStringList DrivetrainItems(const SetupDataTable& table, const GearDataTable& gears, const slots::DrivetrainList& list)
+QStringList DrivetrainItems(const SetupDataTable& table, const GearDataTable& gears,
+                            const setupslots::DrivetrainList& list)
 {
     const ListLimits limits = drivetrainLimits(table, list);
     QStringList items;
     for (int value = limits.lo; value <= limits.hi; value += list.valueStep) {
-        if (list.slot == slots::DifferentialSlot)
+        if (list.slot == setupslots::DifferentialSlot)
             items.append(gears.row(value).RatioText);
         else
             items.append(numberItemText(value));
@@ -39,7 +40,7 @@ QStringList DrivetrainItems(const SetupDataTable& table, const GearDataTable& ge
     return items;
 }
 
-int DrivetrainPosition(const SetupDataTable& table, const slots::DrivetrainList& list, int itemCount)
+int DrivetrainPosition(const SetupDataTable& table, const setupslots::DrivetrainList& list, int itemCount)
 {
     const ListLimits limits = drivetrainLimits(table, list);
     const float offset = slotRow(table, list.slot).Current - static_cast<float>(limits.lo);
@@ -50,18 +51,18 @@ int DrivetrainPosition(const SetupDataTable& table, const slots::DrivetrainList&
     return static_cast<int>(position);
 }
 
-float DrivetrainValue(const SetupDataTable& table, const slots::DrivetrainList& list, int position)
+float DrivetrainValue(const SetupDataTable& table, const setupslots::DrivetrainList& list, int position)
 {
     const ListLimits limits = drivetrainLimits(table, list);
     return static_cast<float>(limits.lo + list.valueStep * position);
 }
 
-SelectionOutcome ApplyDrivetrainSelection(SetupDataTable& table, const slots::DrivetrainList& list, int position)
+SelectionOutcome ApplyDrivetrainSelection(SetupDataTable& table, const setupslots::DrivetrainList& list, int position)
 {
     if (position >= 0)
         slotRow(table, list.slot).Current = DrivetrainValue(table, list, position);
     SelectionOutcome outcome;
-    if (list.slot == slots::DifferentialSlot) {
+    if (list.slot == setupslots::DifferentialSlot) {
         outcome.overallRatios = true;
         outcome.redrawSpeedBands = true;
     } else {

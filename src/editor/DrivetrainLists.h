@@ -26,24 +26,25 @@ struct ListLimits
 };
 
 // The list of Combo1 element 0..3; RangeError for any other index.
-const slots::DrivetrainList& drivetrainList(int comboIndex);
+const setupslots::DrivetrainList& drivetrainList(int comboIndex);
 
 // Minimum and Maximum of the list's row, nearest integers with halves to even (RangeError past 16 bits).
-ListLimits drivetrainLimits(const SetupDataTable& table, const slots::DrivetrainList& list);
+ListLimits drivetrainLimits(const SetupDataTable& table, const setupslots::DrivetrainList& list);
 
 // A number as a list item: a leading blank where a minus sign would stand (" 45", "-5").
 QString numberItemText(int value);
 
 // The items of a list: lo, lo + step, ... up to hi as numbers, or for the differential the RatioText of
 // gear sets lo..hi (RangeError when one lies outside 0..89).
-QStringList DrivetrainItems(const SetupDataTable& table, const GearDataTable& gears, const slots::DrivetrainList& list);
+QStringList DrivetrainItems(const SetupDataTable& table, const GearDataTable& gears,
+                            const setupslots::DrivetrainList& list);
 
 // The position that shows the slot's stored value in a list of itemCount items, rounded halves to
 // even; -1 means no selection. DrivetrainSelectionError for any other position outside the list.
-int DrivetrainPosition(const SetupDataTable& table, const slots::DrivetrainList& list, int itemCount);
+int DrivetrainPosition(const SetupDataTable& table, const setupslots::DrivetrainList& list, int itemCount);
 
 // The slot value that position p stands for: lo + step x p.
-float DrivetrainValue(const SetupDataTable& table, const slots::DrivetrainList& list, int position);
+float DrivetrainValue(const SetupDataTable& table, const setupslots::DrivetrainList& list, int position);
 
 struct SelectionOutcome
 {
@@ -54,6 +55,6 @@ struct SelectionOutcome
 
 // Stores the value of a selected position in the list's slot and says what to rewrite. With no
 // selection (-1) the stored value stays as it is. The window sets SetupChanged on every selection.
-SelectionOutcome ApplyDrivetrainSelection(SetupDataTable& table, const slots::DrivetrainList& list, int position);
+SelectionOutcome ApplyDrivetrainSelection(SetupDataTable& table, const setupslots::DrivetrainList& list, int position);
 
 } // namespace tw::editor

@@ -20,7 +20,7 @@ void DrivetrainSelectors::FillDrivetrainSelectors()
 {
     FormState& s = m_ctx.state;
     for (int index : FillOrder) {
-        const slots::DrivetrainList& list = editor::drivetrainList(index);
+        const setupslots::DrivetrainList& list = editor::drivetrainList(index);
         QComboBox* combo = m_ctx.controls.Combo1[static_cast<size_t>(index)];
         refillList(combo, editor::DrivetrainItems(s.SetupData, s.GearData, list));
         selectEntry(combo, editor::DrivetrainPosition(s.SetupData, list, combo->count()));

@@ -93,7 +93,7 @@ void EditOptions::SpringStiffnessProportional_Click()
 void EditOptions::ShowSymmetryFromImage()
 {
     FormState& s = m_ctx.state;
-    const bool sidesKeptEqual = s.Image.readByte(slots::SymmetryByteOffset) != 0;
+    const bool sidesKeptEqual = s.Image.readByte(setupslots::SymmetryByteOffset) != 0;
     s.AsymmetricAdjust = sidesKeptEqual ? 0 : -1;
     setCheck(m_ctx.controls.AsymmetricCheck, !sidesKeptEqual);
 }

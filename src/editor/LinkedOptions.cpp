@@ -79,11 +79,11 @@ StepOutcome ProportionalWheelRateStep(SetupDataTable& table, int slot, StepDirec
 
     const float w = rearWeightFraction;
     const float frontShare = 1.0f - w;
-    const int lf = slots::cornerSlot(slots::WheelRate, slots::LF);
-    const int rf = slots::cornerSlot(slots::WheelRate, slots::RF);
-    const int lr = slots::cornerSlot(slots::WheelRate, slots::LR);
-    const int rr = slots::cornerSlot(slots::WheelRate, slots::RR);
-    slotRow(table, slots::twinSlot(slot)).Current = clicked.Current;
+    const int lf = setupslots::cornerSlot(setupslots::WheelRate, setupslots::LF);
+    const int rf = setupslots::cornerSlot(setupslots::WheelRate, setupslots::RF);
+    const int lr = setupslots::cornerSlot(setupslots::WheelRate, setupslots::LR);
+    const int rr = setupslots::cornerSlot(setupslots::WheelRate, setupslots::RR);
+    slotRow(table, setupslots::twinSlot(slot)).Current = clicked.Current;
     if (slot == lf || slot == rf) {
         const float weighted = w * slotRow(table, lf).Current;
         const float rear = weighted / frontShare;

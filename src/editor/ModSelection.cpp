@@ -45,9 +45,9 @@ void ModSelection::ApplyWingRule(int16_t modIndex, int16_t chassisIndex)
     c.Wings->setEnabled(wings.groupShown);
     c.Wings->setVisible(wings.groupShown);
     if (wings.frontShown)
-        showWing(c, slots::FrontWingSlot, FrontWingCaption, *wings.frontShown);
+        showWing(c, setupslots::FrontWingSlot, FrontWingCaption, *wings.frontShown);
     if (wings.rearShown)
-        showWing(c, slots::RearWingSlot, RearWingCaption, *wings.rearShown);
+        showWing(c, setupslots::RearWingSlot, RearWingCaption, *wings.rearShown);
 }
 
 void ModSelection::ApplyModLayout(int16_t modIndex)

@@ -17,7 +17,7 @@ StepOutcome cornerStep(SetupDataTable& table, int slot, StepDirection direction,
     outcome.valueLabels.push_back(slot);
     // The twin follows even a refused step, so a click at a limit still evens out both sides.
     if (flags.AsymmetricAdjust == 0) {
-        const int twin = slots::twinSlot(slot);
+        const int twin = setupslots::twinSlot(slot);
         slotRow(table, twin).Current = row.Current;
         outcome.valueLabels.push_back(twin);
     }
@@ -80,17 +80,17 @@ bool PlainStep(SetupDataRow& row, StepDirection direction, float c, float floor)
 StepOutcome StepSlot(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags, int16_t modIndex,
                      float rearWeightFraction)
 {
-    if (slots::isWheelRateSlot(slot) && flags.ProportionalSprings != 0)
+    if (setupslots::isWheelRateSlot(slot) && flags.ProportionalSprings != 0)
         return ProportionalWheelRateStep(table, slot, direction, flags, rearWeightFraction);
-    if (slots::isCornerSlot(slot))
+    if (setupslots::isCornerSlot(slot))
         return cornerStep(table, slot, direction, flags);
-    if (slots::isRollBarSlot(slot) && flags.ConstantRollBars != 0)
+    if (setupslots::isRollBarSlot(slot) && flags.ConstantRollBars != 0)
         return ConstantTotalRollBarStep(table, slot, direction, flags);
-    if (slots::isWingSlot(slot))
+    if (setupslots::isWingSlot(slot))
         return wingStep(table, slot, direction, flags, modIndex);
-    if (slots::isGearSetSlot(slot))
+    if (setupslots::isGearSetSlot(slot))
         return gearStep(table, slot, direction);
-    if (slots::hasStepButtons(slot))
+    if (setupslots::hasStepButtons(slot))
         return ownLabelStep(table, slot, direction, flags);
     return {};
 }

@@ -52,7 +52,7 @@ void ValueDisplay::RefreshOverallRatios()
     const FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
     const int differential = c.Combo1[DifferentialCombo]->currentIndex();
-    for (int slot = slots::FirstGearSetSlot; slot <= slots::LastGearSetSlot; ++slot)
+    for (int slot = setupslots::FirstGearSetSlot; slot <= setupslots::LastGearSetSlot; ++slot)
         c.Label2[static_cast<size_t>(slot)]->setText(
             editor::OverallRatioText(s.SetupData, s.GearData, slot, differential));
 }
@@ -73,9 +73,9 @@ void ValueDisplay::RefreshAllValues()
     FormControls& c = m_ctx.controls;
     for (int slot = 0; slot <= LastPlainValueSlot; ++slot)
         c.Label1[static_cast<size_t>(slot)]->setText(FormatSlotValue(slot));
-    for (int slot : {slots::FrontWingSlot, slots::RearWingSlot})
+    for (int slot : {setupslots::FrontWingSlot, setupslots::RearWingSlot})
         RefreshSlotLabel(slot);
-    for (int slot = slots::FirstGearSetSlot; slot <= slots::LastGearSetSlot; ++slot)
+    for (int slot = setupslots::FirstGearSetSlot; slot <= setupslots::LastGearSetSlot; ++slot)
         RefreshGearLabels(slot);
     ShowGearRows();
     RefreshLockingPercentages();
@@ -90,9 +90,9 @@ void ValueDisplay::ShowGearRows()
     const int entry = catalogue::EngineEntry(s.ChassisIndex, s.FormulaIndex);
     const float gearCount = charts::chassisConstant(charts::GearCount, entry, s.ModIndex);
     const std::array<bool, 6> visible = editor::ShowGearRows(gearCount);
-    for (int slot = slots::FirstGearSetSlot; slot <= slots::LastGearSetSlot; ++slot) {
+    for (int slot = setupslots::FirstGearSetSlot; slot <= setupslots::LastGearSetSlot; ++slot) {
         const auto i = static_cast<size_t>(slot);
-        const bool shown = visible[i - slots::FirstGearSetSlot];
+        const bool shown = visible[i - setupslots::FirstGearSetSlot];
         QWidget* const row[] = {c.Label1[i], c.Label2[i], c.Label3[i], c.CmdDec[i], c.CmdInc[i]};
         for (QWidget* control : row)
             control->setVisible(shown);

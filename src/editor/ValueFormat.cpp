@@ -26,7 +26,7 @@ QString FormatSlotValue(const SetupDataTable& table, int slot, int unitsIndex, i
 QString ValueLabelText(const SetupDataTable& table, int slot, int unitsIndex, int fineDisplayIndex,
                        const QLocale& locale)
 {
-    if (slots::isWingSlot(slot) && slotRow(table, slot).Current < 0.0f)
+    if (setupslots::isWingSlot(slot) && slotRow(table, slot).Current < 0.0f)
         return QStringLiteral("None");
     return FormatSlotValue(table, slot, unitsIndex, fineDisplayIndex, locale);
 }
@@ -34,14 +34,14 @@ QString ValueLabelText(const SetupDataTable& table, int slot, int unitsIndex, in
 std::optional<int> gearTableRow(double value)
 {
     const double row = num::roundHalfEven(value);
-    if (!(row >= 0.0 && row < slots::GearTableRows))
+    if (!(row >= 0.0 && row < setupslots::GearTableRows))
         return std::nullopt;
     return static_cast<int>(row);
 }
 
 std::optional<int> DifferentialRow(const SetupDataTable& table, int differentialPosition)
 {
-    const double first = num::roundHalfEven(slotRow(table, slots::DifferentialSlot).Minimum);
+    const double first = num::roundHalfEven(slotRow(table, setupslots::DifferentialSlot).Minimum);
     return gearTableRow(first + differentialPosition);
 }
 
@@ -78,7 +78,7 @@ QString LockingPercentText(const QString& clutchesText, const QString& angleText
 
 bool gearRowVisible(float gearCount, int gearSlot)
 {
-    if (gearSlot < slots::FirstGearSetSlot + 2)
+    if (gearSlot < setupslots::FirstGearSetSlot + 2)
         return true;
     const float last = gearCount + 41.0f;
     return last >= static_cast<float>(gearSlot);
@@ -88,7 +88,7 @@ std::array<bool, 6> ShowGearRows(float gearCount)
 {
     std::array<bool, 6> visible{};
     for (int k = 0; k < 6; ++k)
-        visible[static_cast<size_t>(k)] = gearRowVisible(gearCount, slots::FirstGearSetSlot + k);
+        visible[static_cast<size_t>(k)] = gearRowVisible(gearCount, setupslots::FirstGearSetSlot + k);
     return visible;
 }
 

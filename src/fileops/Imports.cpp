@@ -76,7 +76,7 @@ void FileCommands::MnuReverse_Click()
 {
     FormState& s = m_ctx.state;
     s.trace("MnuReverse_Click");
-    for (int left = 0; slots::isCornerSlot(left); left += 2)
+    for (int left = 0; setupslots::isCornerSlot(left); left += 2)
         std::swap(slotRow(s.SetupData, left).Current, slotRow(s.SetupData, left + 1).Current);
     m_ctx.display->RefreshAllValues();
 }

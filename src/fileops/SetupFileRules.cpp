@@ -36,8 +36,8 @@ constexpr int TypedExtensionLength = 4; // "." and three characters
 
 float readSlot(const SetupImage& image, int slot)
 {
-    const int offset = slots::SlotOffsetTable[static_cast<size_t>(slot)];
-    return slots::isIntegerSlot(slot) ? static_cast<float>(image.readInteger(offset)) : image.readFloat(offset);
+    const int offset = setupslots::SlotOffsetTable[static_cast<size_t>(slot)];
+    return setupslots::isIntegerSlot(slot) ? static_cast<float>(image.readInteger(offset)) : image.readFloat(offset);
 }
 
 void readSlots(const SetupImage& image, SetupDataTable& table, int first, int last)
@@ -95,7 +95,7 @@ std::optional<ModYearDialog> modYearDialogFor(const SetupImage& image)
 {
     if (!image.isLong())
         return ModYearDialog::OldFormat;
-    const float rearWing = image.readFloat(slots::SlotOffsetTable[slots::RearWingSlot]);
+    const float rearWing = image.readFloat(setupslots::SlotOffsetTable[setupslots::RearWingSlot]);
     if (rearWing == NoWing || (rearWing >= 0.0f && rearWing <= HighestNewFormatWing))
         return ModYearDialog::NewFormat;
     return std::nullopt;
@@ -160,34 +160,34 @@ void convertFormat(SetupImage& image, int16_t modIndex, bool shortChosen)
 
 void RefreshGearRatios(SetupDataTable& table, const GearDataTable& gears)
 {
-    for (int r = slots::FirstRatioSlot; r <= slots::LastRatioSlot; ++r) {
-        const int32_t k = num::toInt32(slotRow(table, r + slots::RatioToIndexOffset).Current);
+    for (int r = setupslots::FirstRatioSlot; r <= setupslots::LastRatioSlot; ++r) {
+        const int32_t k = num::toInt32(slotRow(table, r + setupslots::RatioToIndexOffset).Current);
         slotRow(table, r).Current = gears.ratio(k);
     }
 }
 
 void importChassis(const SetupImage& image, SetupDataTable& table, int16_t modIndex)
 {
-    readSlots(image, table, 0, slots::ChassisHalfLast);
-    if (!slots::modHasWingFields(modIndex))
+    readSlots(image, table, 0, setupslots::ChassisHalfLast);
+    if (!setupslots::modHasWingFields(modIndex))
         return;
-    for (int s : {slots::FrontWingSlot, slots::RearWingSlot}) {
-        const float wing = image.readFloat(slots::SlotOffsetTable[static_cast<size_t>(s)]);
+    for (int s : {setupslots::FrontWingSlot, setupslots::RearWingSlot}) {
+        const float wing = image.readFloat(setupslots::SlotOffsetTable[static_cast<size_t>(s)]);
         slotRow(table, s).Current = wing == NoWing ? 0.0f : wing;
     }
 }
 
 void importDrivetrain(const SetupImage& image, SetupDataTable& table, const GearDataTable& gears)
 {
-    readSlots(image, table, slots::DrivetrainHalfFirst, slots::DrivetrainHalfLast);
-    for (int r = slots::FirstRatioSlot; r <= slots::LastRatioSlot; ++r) {
+    readSlots(image, table, setupslots::DrivetrainHalfFirst, setupslots::DrivetrainHalfLast);
+    for (int r = setupslots::FirstRatioSlot; r <= setupslots::LastRatioSlot; ++r) {
         const float ratio = slotRow(table, r).Current;
-        float& index = slotRow(table, r + slots::RatioToIndexOffset).Current;
+        float& index = slotRow(table, r + setupslots::RatioToIndexOffset).Current;
         if (gears.ratio(num::toInt32(index)) == ratio)
             continue;
         // The gear table runs from the highest ratio down: the scan ends on the last set still at least
         // the file's ratio.
-        for (int j = 0; j < slots::GearTableRows; ++j) {
+        for (int j = 0; j < setupslots::GearTableRows; ++j) {
             if (!(gears.ratio(j) >= ratio))
                 break;
             index = static_cast<float>(j);
@@ -197,7 +197,7 @@ void importDrivetrain(const SetupImage& image, SetupDataTable& table, const Gear
 
 void checkDrivetrainFits(const SetupDataTable& table, const GearDataTable& gears)
 {
-    for (const slots::DrivetrainList& list : slots::DrivetrainLists)
+    for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists)
         editor::DrivetrainPosition(table, list, static_cast<int>(editor::DrivetrainItems(table, gears, list).size()));
 }
 

@@ -60,16 +60,16 @@ struct CornerQuantity
 {
     const char* label;
     int empties;
-    slots::Quantity quantity;
+    setupslots::Quantity quantity;
 };
 
 constexpr std::array<CornerQuantity, 6> CornerQuantities{{
-    {"Tire Pressure, psi", 1, slots::TirePressure},
-    {"Wheel Rate, lbs/inch", 1, slots::WheelRate},
-    {"Bump", 2, slots::Bump},
-    {"Rebound", 2, slots::Rebound},
-    {"Camber, degrees", 1, slots::Camber},
-    {"Bump Rubber, inches", 1, slots::BumpRubber},
+    {"Tire Pressure, psi", 1, setupslots::TirePressure},
+    {"Wheel Rate, lbs/inch", 1, setupslots::WheelRate},
+    {"Bump", 2, setupslots::Bump},
+    {"Rebound", 2, setupslots::Rebound},
+    {"Camber, degrees", 1, setupslots::Camber},
+    {"Bump Rubber, inches", 1, setupslots::BumpRubber},
 }};
 
 // The axle and single values between the two corner blocks; a null label is a blank line.
@@ -89,9 +89,9 @@ constexpr std::array<ValueLine, 12> SingleValues{{
 }};
 
 constexpr std::array<ValueLine, 3> DrivetrainValues{{
-    {"Power Angle, degrees", 1, slots::PowerAngleSlot},
-    {"Coast Angle, degrees", 1, slots::CoastAngleSlot},
-    {"Clutches", 2, slots::ClutchesSlot},
+    {"Power Angle, degrees", 1, setupslots::PowerAngleSlot},
+    {"Coast Angle, degrees", 1, setupslots::CoastAngleSlot},
+    {"Clutches", 2, setupslots::ClutchesSlot},
 }};
 
 // The report lists the wings the car offers on screen.
@@ -116,19 +116,19 @@ public:
         add(ReportLine().text("Chassis: " + m_input.modName + " " + m_input.chassisName + " F" +
                               QString::number(m_input.FormulaIndex + 1)));
         blank();
-        corners("Front ", slots::LF);
+        corners("Front ", setupslots::LF);
         blank();
         for (const ValueLine& line : SingleValues)
             value(line);
-        corners("Rear ", slots::LR);
+        corners("Rear ", setupslots::LR);
         blank();
         wings();
         for (const ValueLine& line : DrivetrainValues)
             value(line);
         blank();
         for (int n = 1; n <= 6 && n <= m_input.GearCount; ++n)
-            gearSet(ReportLine().text("Gear " + QString::number(n)).empty(2), slots::FirstGearSetSlot + n - 1);
-        gearSet(ReportLine().text("Gear Differential").empty(), slots::DifferentialSlot);
+            gearSet(ReportLine().text("Gear " + QString::number(n)).empty(2), setupslots::FirstGearSetSlot + n - 1);
+        gearSet(ReportLine().text("Gear Differential").empty(), setupslots::DifferentialSlot);
         return m_out;
     }
 
@@ -148,13 +148,13 @@ private:
         add(out);
     }
 
-    void corners(const char* axle, slots::Corner leftCorner)
+    void corners(const char* axle, setupslots::Corner leftCorner)
     {
         add(ReportLine().empty(3).text("Left").text("Right"));
         add(ReportLine().empty(3).text("-----").text("-----"));
         for (const CornerQuantity& q : CornerQuantities) {
             const QByteArray label = QByteArray(axle) + q.label;
-            const int left = slots::cornerSlot(q.quantity, leftCorner);
+            const int left = setupslots::cornerSlot(q.quantity, leftCorner);
             value({label.constData(), q.empties, left, left + 1});
         }
     }
@@ -162,9 +162,9 @@ private:
     void wings()
     {
         if (frontWingOffered(m_input.ModIndex, m_input.ChassisIndex))
-            value({"Front Wing Setting, degrees ", 0, slots::FrontWingSlot});
+            value({"Front Wing Setting, degrees ", 0, setupslots::FrontWingSlot});
         if (rearWingOffered(m_input.ModIndex, m_input.ChassisIndex)) {
-            value({"Rear Wing Setting, degrees ", 1, slots::RearWingSlot});
+            value({"Rear Wing Setting, degrees ", 1, setupslots::RearWingSlot});
             blank();
         }
     }
@@ -172,7 +172,7 @@ private:
     void gearSet(ReportLine line, int indexSlot)
     {
         const double k = num::roundHalfEven(slot(indexSlot));
-        if (!(k >= 0 && k < slots::GearTableRows))
+        if (!(k >= 0 && k < setupslots::GearTableRows))
             throw RangeError("gear-set index outside the gear table");
         const int row = static_cast<int>(k);
         add(line.text(m_gears.row(row).RatioText).number(m_gears.ratio(row)));
@@ -185,10 +185,10 @@ private:
 
 } // namespace
 
-std::array<float, slots::SlotCount> slotValues(const SetupDataTable& table)
+std::array<float, setupslots::SlotCount> slotValues(const SetupDataTable& table)
 {
-    std::array<float, slots::SlotCount> values{};
-    for (int s = 0; s < slots::SlotCount; ++s)
+    std::array<float, setupslots::SlotCount> values{};
+    for (int s = 0; s < setupslots::SlotCount; ++s)
         values[static_cast<size_t>(s)] = slotRow(table, s).Current;
     return values;
 }

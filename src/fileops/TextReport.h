@@ -21,12 +21,12 @@ struct TextReportInput
     int16_t FormulaIndex = 0;
     int16_t ModIndex = 0; // with ChassisIndex, decides which wing lines are printed
     int16_t ChassisIndex = 0;
-    int GearCount = 6;                            // forward gears of the current engine entry
-    std::array<float, slots::SlotCount> values{}; // Current of every slot
+    int GearCount = 6;                                 // forward gears of the current engine entry
+    std::array<float, setupslots::SlotCount> values{}; // Current of every slot
 };
 
 // The Current value of every slot; RangeError when the table is too short.
-std::array<float, slots::SlotCount> slotValues(const SetupDataTable& table);
+std::array<float, setupslots::SlotCount> slotValues(const SetupDataTable& table);
 
 // The whole report, CR LF after every line. RangeError when a gear or the differential holds a
 // gear-set index outside 0..89.

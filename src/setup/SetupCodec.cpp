@@ -6,7 +6,7 @@ namespace tw {
 
 namespace {
 
-using slots::SlotOffsetTable;
+using setupslots::SlotOffsetTable;
 
 constexpr float NoWing = -1.0f;
 
@@ -17,13 +17,13 @@ int offsetOf(int slot)
 
 float readSlot(const SetupImage& image, int slot)
 {
-    return slots::isIntegerSlot(slot) ? static_cast<float>(image.readInteger(offsetOf(slot)))
-                                      : image.readFloat(offsetOf(slot));
+    return setupslots::isIntegerSlot(slot) ? static_cast<float>(image.readInteger(offsetOf(slot)))
+                                           : image.readFloat(offsetOf(slot));
 }
 
 void writeSlot(SetupImage& image, int slot, float value)
 {
-    if (slots::isIntegerSlot(slot))
+    if (setupslots::isIntegerSlot(slot))
         image.writeInteger(offsetOf(slot), num::toInt32(value));
     else
         image.writeFloat(offsetOf(slot), value);
@@ -32,14 +32,14 @@ void writeSlot(SetupImage& image, int slot, float value)
 // Points a gear-set index at the set whose ratio the file holds, when the stored index disagrees.
 void correctGearSet(SetupDataTable& table, const GearDataTable& gears, int ratioSlot)
 {
-    float& index = slotRow(table, ratioSlot + slots::RatioToIndexOffset).Current;
+    float& index = slotRow(table, ratioSlot + setupslots::RatioToIndexOffset).Current;
     const float wanted = static_cast<float>(num::roundDecimals(slotRow(table, ratioSlot).Current, 3));
     const float stored = gears.ratio(num::toInt32(index));
     if (stored == wanted)
         return;
     // The table lists ratios from the highest down: this ends on the smallest ratio still at least the
     // file's, and keeps the stored index when even the first is smaller.
-    for (int j = 0; j < slots::GearTableRows; ++j) {
+    for (int j = 0; j < setupslots::GearTableRows; ++j) {
         const float candidate = static_cast<float>(num::roundDecimals(gears.ratio(j), 3));
         if (!(wanted <= candidate))
             break;
@@ -49,7 +49,7 @@ void correctGearSet(SetupDataTable& table, const GearDataTable& gears, int ratio
 
 void requireSymmetryByte(const SetupImage& image)
 {
-    if (image.size() <= slots::SymmetryByteOffset)
+    if (image.size() <= setupslots::SymmetryByteOffset)
         throw RangeError("subscript out of range");
 }
 
@@ -57,26 +57,26 @@ void requireSymmetryByte(const SetupImage& image)
 
 DecodeResult DecodeSetup(const SetupImage& image, SetupDataTable& table, const GearDataTable& gears, int16_t modIndex)
 {
-    for (int s = 0; s <= slots::ChassisHalfLast; ++s)
+    for (int s = 0; s <= setupslots::ChassisHalfLast; ++s)
         slotRow(table, s).Current = readSlot(image, s);
-    for (int s = slots::DrivetrainHalfFirst; s <= slots::DrivetrainHalfLast; ++s)
+    for (int s = setupslots::DrivetrainHalfFirst; s <= setupslots::DrivetrainHalfLast; ++s)
         slotRow(table, s).Current = readSlot(image, s);
-    for (int r = slots::FirstRatioSlot; r <= slots::LastRatioSlot; ++r)
+    for (int r = setupslots::FirstRatioSlot; r <= setupslots::LastRatioSlot; ++r)
         correctGearSet(table, gears, r);
 
     requireSymmetryByte(image);
     DecodeResult result;
-    result.asymmetricChecked = image.readByte(slots::SymmetryByteOffset) == 0;
+    result.asymmetricChecked = image.readByte(setupslots::SymmetryByteOffset) == 0;
 
-    const bool wings = slots::modHasWingFields(modIndex);
-    for (int s : {slots::FrontWingSlot, slots::RearWingSlot})
+    const bool wings = setupslots::modHasWingFields(modIndex);
+    for (int s : {setupslots::FrontWingSlot, setupslots::RearWingSlot})
         slotRow(table, s).Current = wings ? image.readFloat(offsetOf(s)) : NoWing;
     return result;
 }
 
-float drivetrainValue(const SetupDataText& text, const slots::DrivetrainList& list, int position)
+float drivetrainValue(const SetupDataText& text, const setupslots::DrivetrainList& list, int position)
 {
-    const size_t row = static_cast<size_t>(slots::SlotRowMap[static_cast<size_t>(list.slot)]);
+    const size_t row = static_cast<size_t>(setupslots::SlotRowMap[static_cast<size_t>(list.slot)]);
     if (row >= text.size())
         throw RangeError("setup data text too short for slot");
     const int16_t lower = num::toInt16(num::readNumber(text[row][1]));
@@ -87,20 +87,20 @@ void EncodeSetup(SetupImage& image, const SetupDataTable& table, const SetupData
                  const DrivetrainPositions& drivetrain, bool asymmetricChecked, int16_t modIndex)
 {
     SetupImage result = image;
-    for (int s = 0; s <= slots::ChassisHalfLast; ++s)
+    for (int s = 0; s <= setupslots::ChassisHalfLast; ++s)
         writeSlot(result, s, slotRow(table, s).Current);
-    for (int s = slots::FirstRatioSlot; s <= slots::LastGearSetSlot; ++s)
+    for (int s = setupslots::FirstRatioSlot; s <= setupslots::LastGearSetSlot; ++s)
         writeSlot(result, s, slotRow(table, s).Current);
-    for (const slots::DrivetrainList& list : slots::DrivetrainLists)
+    for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists)
         writeSlot(result, list.slot,
                   drivetrainValue(text, list, drivetrain.position[static_cast<size_t>(list.comboIndex)]));
 
     requireSymmetryByte(result);
-    result.writeByte(slots::SymmetryByteOffset, asymmetricChecked ? 0 : 1);
+    result.writeByte(setupslots::SymmetryByteOffset, asymmetricChecked ? 0 : 1);
 
     if (result.isLong()) {
-        const bool wings = slots::modHasWingFields(modIndex);
-        for (int s : {slots::FrontWingSlot, slots::RearWingSlot})
+        const bool wings = setupslots::modHasWingFields(modIndex);
+        for (int s : {setupslots::FrontWingSlot, setupslots::RearWingSlot})
             result.writeFloat(offsetOf(s), wings ? slotRow(table, s).Current : NoWing);
     }
     image = std::move(result);

@@ -35,6 +35,6 @@ void EncodeSetup(SetupImage& image, const SetupDataTable& table, const SetupData
 
 // The value of a slot that a drop-down position stands for: lower limit (text field 2 of the slot's row,
 // as a 16-bit integer) + step x position.
-float drivetrainValue(const SetupDataText& text, const slots::DrivetrainList& list, int position);
+float drivetrainValue(const SetupDataText& text, const setupslots::DrivetrainList& list, int position);
 
 } // namespace tw

@@ -15,7 +15,7 @@ namespace {
 
 bool storedInFormat(int slot, bool longFormat)
 {
-    return longFormat || !slots::isWingSlot(slot);
+    return longFormat || !setupslots::isWingSlot(slot);
 }
 
 struct Line
@@ -62,8 +62,8 @@ SetupImage buildSetupImage(const QString& source)
         fail(0, "no format line");
 
     SetupImage image = SetupImage::blank(*longFormat);
-    image.writeByte(slots::SymmetryByteOffset, 1);
-    std::bitset<slots::SlotCount> seen;
+    image.writeByte(setupslots::SymmetryByteOffset, 1);
+    std::bitset<setupslots::SlotCount> seen;
     for (const Line& line : lines) {
         if (line.key == "format")
             continue;
@@ -74,17 +74,17 @@ SetupImage buildSetupImage(const QString& source)
         if (line.key == "symmetry") {
             if (value != 0 && value != 1)
                 fail(line.number, "symmetry must be 0 or 1");
-            image.writeByte(slots::SymmetryByteOffset, static_cast<uint8_t>(value));
+            image.writeByte(setupslots::SymmetryByteOffset, static_cast<uint8_t>(value));
             continue;
         }
         const int slot = line.key.toInt(&ok);
-        if (!ok || slot < 0 || slot >= slots::SlotCount || !storedInFormat(slot, *longFormat))
+        if (!ok || slot < 0 || slot >= setupslots::SlotCount || !storedInFormat(slot, *longFormat))
             fail(line.number, "no such slot in this format: " + line.key);
         if (seen[static_cast<size_t>(slot)])
             fail(line.number, "slot given twice: " + line.key);
         seen.set(static_cast<size_t>(slot));
-        const int offset = slots::SlotOffsetTable[static_cast<size_t>(slot)];
-        if (slots::isIntegerSlot(slot)) {
+        const int offset = setupslots::SlotOffsetTable[static_cast<size_t>(slot)];
+        if (setupslots::isIntegerSlot(slot)) {
             if (value != std::trunc(value) || std::fabs(value) > 2147483647.0)
                 fail(line.number, "slot " + line.key + " takes a whole number");
             image.writeInteger(offset, static_cast<int32_t>(value));
@@ -92,7 +92,7 @@ SetupImage buildSetupImage(const QString& source)
             image.writeFloat(offset, static_cast<float>(value));
         }
     }
-    for (int s = 0; s < slots::SlotCount; ++s)
+    for (int s = 0; s < setupslots::SlotCount; ++s)
         if (storedInFormat(s, *longFormat) && !seen[static_cast<size_t>(s)])
             fail(0, QStringLiteral("slot %1 missing").arg(s));
     return image;

@@ -29,8 +29,8 @@ using SetupDataText = std::vector<std::array<QString, 6>>;
 struct GearSet
 {
     QString label;
-    QString RatioText;   // shown as the gear label and in the Differential Ratio list
-    QString RatioValue;  // the ratio as text
+    QString RatioText;  // shown as the gear label and in the Differential Ratio list
+    QString RatioValue; // the ratio as text
 };
 
 // Exactly 90 gear sets, allocated once; a load overwrites only the rows its file has.
@@ -39,7 +39,7 @@ class GearDataTable
 public:
     const GearSet& row(int k) const
     {
-        if (k < 0 || k >= slots::GearTableRows)
+        if (k < 0 || k >= setupslots::GearTableRows)
             throw RangeError("gear-set index outside the gear table");
         return m_rows[static_cast<size_t>(k)];
     }
@@ -48,15 +48,15 @@ public:
     float ratio(int k) const { return num::readNumberF(row(k).RatioValue); }
 
 private:
-    std::array<GearSet, slots::GearTableRows> m_rows;
+    std::array<GearSet, setupslots::GearTableRows> m_rows;
 };
 
 // The row of a slot; RangeError when the table is too short for it.
 inline SetupDataRow& slotRow(SetupDataTable& table, int slot)
 {
-    if (slot < 0 || slot >= slots::SlotCount)
+    if (slot < 0 || slot >= setupslots::SlotCount)
         throw RangeError("slot outside the slot table");
-    const size_t row = static_cast<size_t>(slots::SlotRowMap[static_cast<size_t>(slot)]);
+    const size_t row = static_cast<size_t>(setupslots::SlotRowMap[static_cast<size_t>(slot)]);
     if (row >= table.size())
         throw RangeError("setup data table too short for slot");
     return table[row];
@@ -66,4 +66,4 @@ inline const SetupDataRow& slotRow(const SetupDataTable& table, int slot)
     return slotRow(const_cast<SetupDataTable&>(table), slot);
 }
 
-}  // namespace tw
+} // namespace tw

@@ -7,15 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-// Qt defines "slots" as an empty macro, which would swallow this namespace's name. The namespace is
-// declared with the macro lifted; where the macro is active, "slots::X" reads "::X", which the using
-// directive at the end resolves to the same names. Write "slots::X", never "tw::slots::X".
-// moc takes "slots" as a keyword whatever the macro says, so it is not shown these declarations.
-#ifndef Q_MOC_RUN
-#pragma push_macro("slots")
-#undef slots
-
-namespace tw::slots {
+namespace tw::setupslots {
 
 constexpr int SlotCount = 52;
 
@@ -66,10 +58,10 @@ constexpr int RequiredDataRows = 53;
 constexpr int SymmetryByteOffset = 260;
 constexpr int FrontWingSlot = 33;
 constexpr int RearWingSlot = 34;
-constexpr int FirstRatioSlot = 35;      // 35..41: gear ratios 1st..6th, differential
+constexpr int FirstRatioSlot = 35; // 35..41: gear ratios 1st..6th, differential
 constexpr int LastRatioSlot = 41;
-constexpr int RatioToIndexOffset = 7;   // ratio slot + 7 = its gear-set index slot
-constexpr int FirstGearSetSlot = 42;    // 42..47: gear-set indices of gears 1..6
+constexpr int RatioToIndexOffset = 7; // ratio slot + 7 = its gear-set index slot
+constexpr int FirstGearSetSlot = 42;  // 42..47: gear-set indices of gears 1..6
 constexpr int LastGearSetSlot = 47;
 constexpr int DifferentialSlot = 48;
 constexpr int CoastAngleSlot = 49;
@@ -80,14 +72,35 @@ constexpr int GearTableRows = 90;
 // Corner slots 0..23: slot = 4 x quantity + corner.
 enum Corner { LF = 0, RF = 1, LR = 2, RR = 3 };
 enum Quantity { TirePressure = 0, WheelRate, Bump, Rebound, Camber, BumpRubber };
-constexpr int cornerSlot(Quantity q, Corner c) { return 4 * q + c; }
-constexpr bool isCornerSlot(int s) { return s >= 0 && s <= 23; }
-constexpr bool isWheelRateSlot(int s) { return s >= 4 && s <= 7; }
-constexpr bool isRollBarSlot(int s) { return s == 26 || s == 27; }
-constexpr bool isWingSlot(int s) { return s == FrontWingSlot || s == RearWingSlot; }
-constexpr bool isGearSetSlot(int s) { return s >= FirstGearSetSlot && s <= LastGearSetSlot; }
+constexpr int cornerSlot(Quantity q, Corner c)
+{
+    return 4 * q + c;
+}
+constexpr bool isCornerSlot(int s)
+{
+    return s >= 0 && s <= 23;
+}
+constexpr bool isWheelRateSlot(int s)
+{
+    return s >= 4 && s <= 7;
+}
+constexpr bool isRollBarSlot(int s)
+{
+    return s == 26 || s == 27;
+}
+constexpr bool isWingSlot(int s)
+{
+    return s == FrontWingSlot || s == RearWingSlot;
+}
+constexpr bool isGearSetSlot(int s)
+{
+    return s >= FirstGearSetSlot && s <= LastGearSetSlot;
+}
 // The other side of the same axle: pairs (0,1), (2,3) ... (22,23).
-constexpr int twinSlot(int s) { return (s % 2 != 0) ? s - 1 : s + 1; }
+constexpr int twinSlot(int s)
+{
+    return (s % 2 != 0) ? s - 1 : s + 1;
+}
 
 // Stored in the file as 32-bit integers; every other slot is a 32-bit float.
 constexpr bool isIntegerSlot(int s)
@@ -96,14 +109,17 @@ constexpr bool isIntegerSlot(int s)
 }
 
 // Slots that have "<" and ">" buttons (CmdDec / CmdInc of the same index).
-constexpr bool hasStepButtons(int s) { return (s >= 0 && s <= 34) || isGearSetSlot(s); }
+constexpr bool hasStepButtons(int s)
+{
+    return (s >= 0 && s <= 34) || isGearSetSlot(s);
+}
 
 // The drop-down lists: Combo1 index and the slot each sets.
 struct DrivetrainList
 {
     int comboIndex;
     int slot;
-    int valueStep;  // slot value = lo + valueStep x position
+    int valueStep; // slot value = lo + valueStep x position
 };
 inline constexpr std::array<DrivetrainList, 4> DrivetrainLists{{
     {0, DifferentialSlot, 1},
@@ -123,8 +139,4 @@ constexpr bool modHasWingFields(int modIndex)
     return modIndex == 3 || modIndex == 5 || modIndex == 7 || modIndex == 10;
 }
 
-}  // namespace tw::slots
-
-using namespace tw::slots;
-#pragma pop_macro("slots")
-#endif
+} // namespace tw::setupslots

@@ -28,12 +28,12 @@ constexpr std::array<const char*, 11> CarSlotNames{"Front Toe In",
 
 QString slotDisplayName(int slot)
 {
-    if (slots::isCornerSlot(slot))
+    if (setupslots::isCornerSlot(slot))
         return QString("%1 %2").arg(CornerNames[slot % 4], QuantityNames[slot / 4]);
     if (slot >= 24 && slot <= 34)
         return QString(CarSlotNames[slot - 24]);
-    if (slots::isGearSetSlot(slot))
-        return QString("Gear %1").arg(slot - slots::FirstGearSetSlot + 1);
+    if (setupslots::isGearSetSlot(slot))
+        return QString("Gear %1").arg(slot - setupslots::FirstGearSetSlot + 1);
     return QString();
 }
 

@@ -80,7 +80,7 @@ private slots:
         for (int slot = 0; slot <= 32; ++slot)
             QVERIFY2(!h.controls().Label1[static_cast<size_t>(slot)]->text().isEmpty(),
                      qPrintable(QString::number(slot)));
-        for (int slot = slots::FirstGearSetSlot; slot <= slots::LastGearSetSlot; ++slot)
+        for (int slot = setupslots::FirstGearSetSlot; slot <= setupslots::LastGearSetSlot; ++slot)
             QVERIFY(!h.controls().Label2[static_cast<size_t>(slot)]->text().isEmpty());
         for (QComboBox* list : h.controls().Combo1)
             QVERIFY(list->currentIndex() >= 0);

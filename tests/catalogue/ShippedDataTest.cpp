@@ -42,22 +42,22 @@ void checkSetup(const SetupImage& image, const ModTables& t, int mod)
     SetupDataTable table = t.data.table;
     const DecodeResult decoded = DecodeSetup(image, table, t.gears, int16_t(mod));
     QVERIFY(!decoded.asymmetricChecked || image.readByte(260) == 0);
-    for (int s = 0; s < slots::SlotCount; ++s) {
-        if (s >= slots::FirstRatioSlot && s <= slots::LastRatioSlot)
+    for (int s = 0; s < setupslots::SlotCount; ++s) {
+        if (s >= setupslots::FirstRatioSlot && s <= setupslots::LastRatioSlot)
             continue;
         const SetupDataRow& row = slotRow(table, s);
-        if (slots::isWingSlot(s) && row.Current == -1.0f)
+        if (setupslots::isWingSlot(s) && row.Current == -1.0f)
             continue;
         QVERIFY2(row.Current >= row.Minimum && row.Current <= row.Maximum, qPrintable(QString("slot %1").arg(s)));
         QVERIFY2(onGrid(row.Current, row), qPrintable(QString("slot %1 off its grid").arg(s)));
     }
-    for (int r = slots::FirstRatioSlot; r <= slots::LastRatioSlot; ++r) {
-        const int index = int(slotRow(table, r + slots::RatioToIndexOffset).Current);
-        QCOMPARE(image.readInteger(slots::SlotOffsetTable[r + 7]), index);
+    for (int r = setupslots::FirstRatioSlot; r <= setupslots::LastRatioSlot; ++r) {
+        const int index = int(slotRow(table, r + setupslots::RatioToIndexOffset).Current);
+        QCOMPARE(image.readInteger(setupslots::SlotOffsetTable[r + 7]), index);
         QCOMPARE(slotRow(table, r).Current, t.gears.ratio(index));
     }
     DrivetrainPositions positions;
-    for (const slots::DrivetrainList& list : slots::DrivetrainLists) {
+    for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists) {
         const float lo = num::toInt16(slotRow(table, list.slot).Minimum);
         positions.position[list.comboIndex] = num::toInt32((slotRow(table, list.slot).Current - lo) / list.valueStep);
     }
@@ -84,16 +84,16 @@ private slots:
     {
         QFETCH(int, mod);
         const ModTables t = loadTables(m_program.path(), mod);
-        QVERIFY(t.data.table.size() >= size_t(slots::RequiredDataRows));
+        QVERIFY(t.data.table.size() >= size_t(setupslots::RequiredDataRows));
         for (size_t k = 0; k < t.data.table.size(); ++k) {
             const SetupDataRow& row = t.data.table[k];
             if (k == 50)
                 continue;
             QVERIFY2(row.Minimum <= row.Maximum && row.Step > 0 && row.FineStep > 0, qPrintable(QString::number(k)));
         }
-        for (int s : {slots::CoastAngleSlot, slots::PowerAngleSlot})
+        for (int s : {setupslots::CoastAngleSlot, setupslots::PowerAngleSlot})
             QCOMPARE(std::fmod(slotRow(t.data.table, s).Minimum, 5.0f), 0.0f);
-        for (int s = slots::FirstGearSetSlot; s <= slots::DifferentialSlot; ++s) {
+        for (int s = setupslots::FirstGearSetSlot; s <= setupslots::DifferentialSlot; ++s) {
             const SetupDataRow& row = slotRow(t.data.table, s);
             QVERIFY(row.Minimum >= 0 && row.Maximum <= 89);
             QVERIFY(!t.gears.row(int(row.Minimum)).RatioText.isEmpty());
@@ -129,7 +129,7 @@ private slots:
         QTest::addColumn<int>("mod");
         QTest::addColumn<int>("length");
         for (int mod = 0; mod < ModCount; ++mod)
-            QTest::newRow(qPrintable(modName(mod))) << mod << (slots::modHasWingFields(mod) ? 272 : 264);
+            QTest::newRow(qPrintable(modName(mod))) << mod << (setupslots::modHasWingFields(mod) ? 272 : 264);
     }
     void defaultSetupsDecodeAndEncodeUnchanged()
     {

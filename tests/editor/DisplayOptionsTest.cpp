@@ -133,7 +133,7 @@ private slots:
 
         EditorWindow w;
         w.controls().SpringStiffnessProportional->click();
-        w.state().Image.writeByte(slots::SymmetryByteOffset, static_cast<uint8_t>(byte));
+        w.state().Image.writeByte(setupslots::SymmetryByteOffset, static_cast<uint8_t>(byte));
         w.form->context().options->ShowSymmetryFromImage();
         QCOMPARE(w.controls().AsymmetricCheck->isChecked(), asymmetric);
         QCOMPARE(w.state().AsymmetricAdjust, int16_t(asymmetric ? -1 : 0));

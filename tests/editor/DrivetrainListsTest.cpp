@@ -12,7 +12,7 @@ namespace {
 GearDataTable finalDrives()
 {
     GearDataTable gears;
-    for (int row = 60; row < slots::GearTableRows; ++row)
+    for (int row = 60; row < setupslots::GearTableRows; ++row)
         test::setGear(gears, row, QStringLiteral("8/%1").arg(row - 30), QString::number((row - 30) / 8.0));
     return gears;
 }
@@ -47,7 +47,7 @@ private slots:
         QFETCH(float, maximum);
         QFETCH(QStringList, items);
         SetupDataTable table = test::emptySetupTable();
-        const slots::DrivetrainList& list = drivetrainList(combo);
+        const setupslots::DrivetrainList& list = drivetrainList(combo);
         test::setSlot(table, list.slot, 0.0f, minimum, maximum, 1.0f, 1.0f);
         QCOMPARE(DrivetrainItems(table, finalDrives(), list), items);
     }
@@ -55,7 +55,7 @@ private slots:
     void itemErrors()
     {
         SetupDataTable table = test::emptySetupTable();
-        const slots::DrivetrainList& differential = drivetrainList(0);
+        const setupslots::DrivetrainList& differential = drivetrainList(0);
         test::setSlot(table, differential.slot, 0.0f, 88.0f, 90.0f, 1.0f, 1.0f);
         QVERIFY_THROWS_EXCEPTION(RangeError, DrivetrainItems(table, finalDrives(), differential));
         test::setSlot(table, differential.slot, 0.0f, -1.0f, 2.0f, 1.0f, 1.0f);
@@ -90,7 +90,7 @@ private slots:
         QFETCH(float, stored);
         QFETCH(int, position);
         SetupDataTable table = test::emptySetupTable();
-        const slots::DrivetrainList& list = drivetrainList(combo);
+        const setupslots::DrivetrainList& list = drivetrainList(combo);
         test::setSlot(table, list.slot, value, minimum, maximum, 1.0f, 1.0f);
         const int count = static_cast<int>(DrivetrainItems(table, finalDrives(), list).size());
         QCOMPARE(DrivetrainPosition(table, list, count), position);
@@ -109,7 +109,7 @@ private slots:
     {
         QFETCH(float, value);
         SetupDataTable table = test::emptySetupTable();
-        const slots::DrivetrainList& power = drivetrainList(1);
+        const setupslots::DrivetrainList& power = drivetrainList(1);
         test::setSlot(table, power.slot, value, 30.0f, 60.0f, 5.0f, 5.0f);
         QVERIFY_THROWS_EXCEPTION(DrivetrainSelectionError, DrivetrainPosition(table, power, 7));
     }
@@ -117,29 +117,29 @@ private slots:
     void applySelection()
     {
         SetupDataTable table = test::emptySetupTable();
-        test::setSlot(table, slots::DifferentialSlot, 63.0f, 62.0f, 66.0f, 1.0f, 1.0f);
-        test::setSlot(table, slots::PowerAngleSlot, 47.0f, 30.0f, 60.0f, 5.0f, 5.0f);
-        test::setSlot(table, slots::CoastAngleSlot, 30.0f, 30.0f, 60.0f, 5.0f, 5.0f);
-        test::setSlot(table, slots::ClutchesSlot, 2.0f, 0.0f, 4.0f, 1.0f, 1.0f);
+        test::setSlot(table, setupslots::DifferentialSlot, 63.0f, 62.0f, 66.0f, 1.0f, 1.0f);
+        test::setSlot(table, setupslots::PowerAngleSlot, 47.0f, 30.0f, 60.0f, 5.0f, 5.0f);
+        test::setSlot(table, setupslots::CoastAngleSlot, 30.0f, 30.0f, 60.0f, 5.0f, 5.0f);
+        test::setSlot(table, setupslots::ClutchesSlot, 2.0f, 0.0f, 4.0f, 1.0f, 1.0f);
 
         const SelectionOutcome differential = ApplyDrivetrainSelection(table, drivetrainList(0), 3);
-        QCOMPARE(slotRow(table, slots::DifferentialSlot).Current, 65.0f);
+        QCOMPARE(slotRow(table, setupslots::DifferentialSlot).Current, 65.0f);
         QVERIFY(differential.overallRatios && differential.redrawSpeedBands && !differential.lockingPercents);
 
         // A value off the grid is stored as the angle it is shown as.
         const int shown = DrivetrainPosition(table, drivetrainList(1), 7);
         const SelectionOutcome power = ApplyDrivetrainSelection(table, drivetrainList(1), shown);
-        QCOMPARE(slotRow(table, slots::PowerAngleSlot).Current, 45.0f);
+        QCOMPARE(slotRow(table, setupslots::PowerAngleSlot).Current, 45.0f);
         QVERIFY(power.lockingPercents && !power.overallRatios && !power.redrawSpeedBands);
 
         ApplyDrivetrainSelection(table, drivetrainList(2), 6);
-        QCOMPARE(slotRow(table, slots::CoastAngleSlot).Current, 60.0f);
+        QCOMPARE(slotRow(table, setupslots::CoastAngleSlot).Current, 60.0f);
         ApplyDrivetrainSelection(table, drivetrainList(3), 4);
-        QCOMPARE(slotRow(table, slots::ClutchesSlot).Current, 4.0f);
+        QCOMPARE(slotRow(table, setupslots::ClutchesSlot).Current, 4.0f);
 
         // Nothing selected: the stored value is kept rather than replaced by one below the list.
         const SelectionOutcome none = ApplyDrivetrainSelection(table, drivetrainList(3), -1);
-        QCOMPARE(slotRow(table, slots::ClutchesSlot).Current, 4.0f);
+        QCOMPARE(slotRow(table, setupslots::ClutchesSlot).Current, 4.0f);
         QVERIFY(none.lockingPercents);
     }
 };

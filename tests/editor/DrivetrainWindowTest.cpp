@@ -46,13 +46,13 @@ private slots:
         QFETCH(float, storedAfter);
 
         EditorWindow w;
-        w.setRow(slots::PowerAngleSlot, stored, 30.f, 60.f, 5.f, 5.f);
+        w.setRow(setupslots::PowerAngleSlot, stored, 30.f, 60.f, 5.f, 5.f);
         w.state().SetupChanged = 0;
         w.form->context().drivetrain->FillDrivetrainSelectors();
         QComboBox* const power = w.controls().Combo1[1];
         QCOMPARE(items(power), (QStringList{" 30", " 35", " 40", " 45", " 50", " 55", " 60"}));
         QCOMPARE(power->currentIndex(), position);
-        QCOMPARE(w.current(slots::PowerAngleSlot), storedAfter);
+        QCOMPARE(w.current(setupslots::PowerAngleSlot), storedAfter);
         QCOMPARE(w.form->context().drivetrain->positions().position[1], position);
         QCOMPARE(w.state().SetupChanged, int16_t(-1));
     }
@@ -60,7 +60,7 @@ private slots:
     void valueOutsideListRaises()
     {
         EditorWindow w;
-        w.setRow(slots::ClutchesSlot, 9.f, 0.f, 6.f, 1.f, 1.f);
+        w.setRow(setupslots::ClutchesSlot, 9.f, 0.f, 6.f, 1.f, 1.f);
         QVERIFY_THROWS_EXCEPTION(editor::DrivetrainSelectionError,
                                  w.form->context().drivetrain->FillDrivetrainSelectors());
         QCOMPARE(w.controls().Combo1[3]->count(), 7);
@@ -84,8 +84,8 @@ private slots:
         QFETCH(QString, percent);
 
         EditorWindow w;
-        w.setRow(slots::ClutchesSlot, 0.f, 0.f, 6.f, 1.f, 1.f);
-        for (int slot : {slots::PowerAngleSlot, slots::CoastAngleSlot})
+        w.setRow(setupslots::ClutchesSlot, 0.f, 0.f, 6.f, 1.f, 1.f);
+        for (int slot : {setupslots::PowerAngleSlot, setupslots::CoastAngleSlot})
             w.setRow(slot, 0.f, 0.f, 90.f, 5.f, 5.f);
         w.form->context().drivetrain->FillDrivetrainSelectors();
         w.markLabels();
@@ -97,9 +97,9 @@ private slots:
         pick(w.controls().Combo1[2], angle / 5);
         QCOMPARE(w.ratio(50)->text(), percent);
         QCOMPARE(w.ratio(49)->text(), percent);
-        QCOMPARE(w.current(slots::ClutchesSlot), float(clutches));
-        QCOMPARE(w.current(slots::PowerAngleSlot), float(angle));
-        QCOMPARE(w.current(slots::CoastAngleSlot), float(angle));
+        QCOMPARE(w.current(setupslots::ClutchesSlot), float(clutches));
+        QCOMPARE(w.current(setupslots::PowerAngleSlot), float(angle));
+        QCOMPARE(w.current(setupslots::CoastAngleSlot), float(angle));
         // Angles and clutches leave the overall ratios and the chart alone.
         QCOMPARE(w.ratio(42)->text(), QStringLiteral("#"));
         QCOMPARE(w.traced("DrawSpeedBandsChart"), 0);
@@ -111,14 +111,14 @@ private slots:
         EditorWindow w;
         QComboBox* const differential = w.controls().Combo1[0];
         QVERIFY(differential->count() > 1);
-        const int lo = num::toInt16(w.row(slots::DifferentialSlot).Minimum);
+        const int lo = num::toInt16(w.row(setupslots::DifferentialSlot).Minimum);
         const int p = differential->currentIndex() == 0 ? 1 : 0;
         w.markLabels();
         w.startTrace();
         pick(differential, p);
 
-        QCOMPARE(w.current(slots::DifferentialSlot), float(lo + p));
-        for (int slot = slots::FirstGearSetSlot; slot <= slots::LastGearSetSlot; ++slot)
+        QCOMPARE(w.current(setupslots::DifferentialSlot), float(lo + p));
+        for (int slot = setupslots::FirstGearSetSlot; slot <= setupslots::LastGearSetSlot; ++slot)
             QCOMPARE(w.ratio(slot)->text(), editor::OverallRatioText(w.state().SetupData, w.state().GearData, slot, p));
         QVERIFY(w.ratio(42)->text() != QStringLiteral("#"));
         QCOMPARE(w.ratio(50)->text(), QStringLiteral("#"));

@@ -8,7 +8,7 @@ namespace tw::test {
 
 inline SetupDataTable emptySetupTable()
 {
-    return SetupDataTable(slots::RequiredDataRows);
+    return SetupDataTable(setupslots::RequiredDataRows);
 }
 
 inline void setSlot(SetupDataTable& table, int slot, float current, float minimum, float maximum, float step,

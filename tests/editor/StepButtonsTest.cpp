@@ -96,7 +96,7 @@ private slots:
 
         EditorWindow w;
         EditorWindow::setBox(w.controls().AsymmetricCheck, asymmetric);
-        const int twin = slots::twinSlot(slot);
+        const int twin = setupslots::twinSlot(slot);
         w.setRow(slot, 30.f, 10.f, 30.f, 1.f, 0.5f);
         w.setRow(twin, 25.f, 10.f, 40.f, 1.f, 0.5f);
         w.markLabels();
@@ -117,7 +117,7 @@ private slots:
             const SetupDataTable before = w.state().SetupData;
             w.up(slot);
             for (size_t r = 0; r < before.size(); ++r) {
-                const bool own = static_cast<int>(r) == slots::SlotRowMap[static_cast<size_t>(slot)];
+                const bool own = static_cast<int>(r) == setupslots::SlotRowMap[static_cast<size_t>(slot)];
                 QCOMPARE(w.state().SetupData[r].Current, own ? 6.f : before[r].Current);
             }
         }

@@ -132,7 +132,7 @@ private slots:
         QFETCH(float, expectedTwin);
         QFETCH(QList<int>, rewritten);
         QFETCH(int, slot);
-        const int twin = slots::twinSlot(slot);
+        const int twin = setupslots::twinSlot(slot);
         SetupDataTable table = test::emptySetupTable();
         test::setSlot(table, slot, 30.0f, 0.0f, 30.0f, 1.0f, 0.5f);
         // The twin's own limits are never consulted.
@@ -170,23 +170,23 @@ private slots:
         const EditFlags flags = fineFlags(fine);
         const QLocale locale(QLocale::English, QLocale::UnitedStates);
         SetupDataTable table = test::emptySetupTable();
-        test::setSlot(table, slots::RearWingSlot, 0.0f, 0.0f, 2.0f, 1.0f, 0.5f);
+        test::setSlot(table, setupslots::RearWingSlot, 0.0f, 0.0f, 2.0f, 1.0f, 0.5f);
         for (int i = 0; i < clicks.size(); ++i) {
-            const StepOutcome outcome = StepSlot(table, slots::RearWingSlot, clicks[i], flags, mod, 0.6f);
-            QCOMPARE(labels(outcome), QList<int>{slots::RearWingSlot});
-            QVERIFY(slotRow(table, slots::RearWingSlot).Current >= -1.0f);
-            QCOMPARE(ValueLabelText(table, slots::RearWingSlot, 0, 0, locale), texts[i]);
+            const StepOutcome outcome = StepSlot(table, setupslots::RearWingSlot, clicks[i], flags, mod, 0.6f);
+            QCOMPARE(labels(outcome), QList<int>{setupslots::RearWingSlot});
+            QVERIFY(slotRow(table, setupslots::RearWingSlot).Current >= -1.0f);
+            QCOMPARE(ValueLabelText(table, setupslots::RearWingSlot, 0, 0, locale), texts[i]);
         }
     }
 
     void wingFloorIsExact()
     {
         SetupDataTable table = test::emptySetupTable();
-        test::setSlot(table, slots::FrontWingSlot, 0.0f, 0.0f, 2.0f, 1.0f, 0.5f);
-        QVERIFY(StepSlot(table, slots::FrontWingSlot, Down, EditFlags{}, Mod1969, 0.6f).accepted);
-        QCOMPARE(slotRow(table, slots::FrontWingSlot).Current, -1.0f);
-        QVERIFY(!StepSlot(table, slots::FrontWingSlot, Down, fineFlags(true), Mod1969, 0.6f).accepted);
-        QCOMPARE(slotRow(table, slots::FrontWingSlot).Current, -1.0f);
+        test::setSlot(table, setupslots::FrontWingSlot, 0.0f, 0.0f, 2.0f, 1.0f, 0.5f);
+        QVERIFY(StepSlot(table, setupslots::FrontWingSlot, Down, EditFlags{}, Mod1969, 0.6f).accepted);
+        QCOMPARE(slotRow(table, setupslots::FrontWingSlot).Current, -1.0f);
+        QVERIFY(!StepSlot(table, setupslots::FrontWingSlot, Down, fineFlags(true), Mod1969, 0.6f).accepted);
+        QCOMPARE(slotRow(table, setupslots::FrontWingSlot).Current, -1.0f);
     }
 
     void gearSets_data()

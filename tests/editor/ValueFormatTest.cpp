@@ -83,7 +83,7 @@ private slots:
         QFETCH(int, fine);
         QFETCH(float, current);
         SetupDataTable table = test::emptySetupTable();
-        for (int slot : {slots::FrontWingSlot, slots::RearWingSlot}) {
+        for (int slot : {setupslots::FrontWingSlot, setupslots::RearWingSlot}) {
             slotRow(table, slot).Current = current;
             QCOMPARE(ValueLabelText(table, slot, units, fine, usLocale), QStringLiteral("None"));
         }
@@ -148,7 +148,7 @@ private slots:
         test::setGear(gears, 61, "13/13", "1.0");
         SetupDataTable table = test::emptySetupTable();
         slotRow(table, 44).Current = gearSet;
-        slotRow(table, slots::DifferentialSlot).Minimum = differentialMinimum;
+        slotRow(table, setupslots::DifferentialSlot).Minimum = differentialMinimum;
         QCOMPARE(GearLabelText(table, gears, 44), label);
         QCOMPARE(OverallRatioText(table, gears, 44, differentialPosition), overall);
     }

@@ -60,7 +60,7 @@ QStringList FileWindow::shown()
                  .arg(s.TrackIndex)
                  .arg(s.SetupChanged)
                  .arg(s.AsymmetricAdjust);
-    for (int slot = 0; slot < slots::SlotCount; ++slot)
+    for (int slot = 0; slot < setupslots::SlotCount; ++slot)
         lines << QString("value %1 %2").arg(slot).arg(slotRow(s.SetupData, slot).Current);
     const auto labels = [&lines](const auto& array, const char* name) {
         for (size_t i = 0; i < array.size(); ++i)
@@ -85,7 +85,7 @@ QStringList FileWindow::shown()
     }
     for (QCheckBox* box : {c.AsymmetricCheck, c.FineCheck, c.RollBarConstTotal, c.SpringStiffnessProportional})
         lines << QString("%1 %2").arg(box->objectName()).arg(box->isChecked());
-    for (QPushButton* wing : {c.CmdInc[slots::FrontWingSlot], c.CmdInc[slots::RearWingSlot]})
+    for (QPushButton* wing : {c.CmdInc[setupslots::FrontWingSlot], c.CmdInc[setupslots::RearWingSlot]})
         lines << QString("%1 shown %2").arg(wing->objectName()).arg(wing->isVisibleTo(wing->window()));
     lines << QString("English %1").arg(c.OptUnits[0]->isChecked());
     return lines;

@@ -51,15 +51,15 @@ private slots:
     void chassisImportTakesTheChassisHalfAndTheWings()
     {
         FileWindow w({.mod = 3, .chassis = 5});
-        const float drivetrainBefore = current(w, slots::PowerAngleSlot);
+        const float drivetrainBefore = current(w, setupslots::PowerAngleSlot);
         QByteArray bytes = withFloat(w.defaultBytes("69"), LfPressureOffset, 31.5f);
         bytes = withFloat(withFloat(bytes, FrontWingOffset, 4.5f), RearWingOffset, -1.0f);
         importFile(w, true, bytes);
         QCOMPARE(w.dialogs().messages.size(), 0);
         QCOMPARE(current(w, 0), 31.5f);
-        QCOMPARE(current(w, slots::FrontWingSlot), 4.5f);
-        QCOMPARE(current(w, slots::RearWingSlot), 0.0f);
-        QCOMPARE(current(w, slots::PowerAngleSlot), drivetrainBefore);
+        QCOMPARE(current(w, setupslots::FrontWingSlot), 4.5f);
+        QCOMPARE(current(w, setupslots::RearWingSlot), 0.0f);
+        QCOMPARE(current(w, setupslots::PowerAngleSlot), drivetrainBefore);
         QCOMPARE(w.state().Image.bytes(), bytes);
         QCOMPARE(int(w.state().SetupChanged), -1);
     }
@@ -74,7 +74,7 @@ private slots:
         importFile(w, false, withFloat(w.defaultBytes("67"), SecondGearRatioOffset, ratio));
         QCOMPARE(w.dialogs().messages.size(), 0);
         QCOMPARE(current(w, SecondGearSetSlot), float(k - 1));
-        QCOMPARE(current(w, SecondGearSetSlot - slots::RatioToIndexOffset), ratio);
+        QCOMPARE(current(w, SecondGearSetSlot - setupslots::RatioToIndexOffset), ratio);
         QCOMPARE(int(w.state().SetupChanged), -1);
     }
 
@@ -95,9 +95,9 @@ private slots:
         FileWindow w({.mod = int16_t(mod)});
         QByteArray bytes = w.defaultBytes("67");
         if (file == "gear set 95") {
-            bytes = withInteger(bytes, slots::SlotOffsetTable[SecondGearSetSlot], 95);
+            bytes = withInteger(bytes, setupslots::SlotOffsetTable[SecondGearSetSlot], 95);
         } else if (file == "differential") {
-            const SetupDataRow& row = slotRow(w.state().SetupData, slots::DifferentialSlot);
+            const SetupDataRow& row = slotRow(w.state().SetupData, setupslots::DifferentialSlot);
             const int outside = row.Minimum > 0 ? int(row.Minimum) - 1 : int(row.Maximum) + 1;
             bytes = withInteger(bytes, DifferentialSetOffset, outside);
             bytes = withFloat(bytes, DifferentialRatioOffset, w.state().GearData.ratio(outside));

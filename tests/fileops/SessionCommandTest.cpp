@@ -59,7 +59,7 @@ private slots:
         w.dialogs().expectQuestion(true, msg::Overwrite);
         w.files().MnuRevert_Click();
         QVERIFY(w.dialogs().verifyDone());
-        QCOMPARE(SetupImage(readFile(path)).readFloat(slots::SlotOffsetTable[0]), edited);
+        QCOMPARE(SetupImage(readFile(path)).readFloat(setupslots::SlotOffsetTable[0]), edited);
         QVERIFY(slotRow(w.state().SetupData, 0).Current != edited);
         QCOMPARE(int(w.state().SetupChanged), 0);
     }

@@ -32,7 +32,7 @@ Tables makeTables()
         row = {"x", "0", "0", "100", "1", "1"};
     const std::pair<int, const char*> lows[] = {{48, "10"}, {49, "30"}, {50, " 30"}, {51, "2"}};
     for (const auto& [slot, low] : lows)
-        t.text[slots::SlotRowMap[slot]][1] = low;
+        t.text[setupslots::SlotRowMap[slot]][1] = low;
     return t;
 }
 
@@ -42,16 +42,16 @@ SetupImage validImage(bool longFormat)
 {
     SetupImage image = SetupImage::blank(longFormat);
     for (int s = 0; s <= 32; ++s) {
-        const int offset = slots::SlotOffsetTable[s];
-        if (slots::isIntegerSlot(s))
+        const int offset = setupslots::SlotOffsetTable[s];
+        if (setupslots::isIntegerSlot(s))
             image.writeInteger(offset, s);
         else
             image.writeFloat(offset, 0.5f + s);
     }
     for (int g = 0; g < 7; ++g) {
         const int index = 12 + 5 * g;
-        image.writeInteger(slots::SlotOffsetTable[42 + g], index);
-        image.writeFloat(slots::SlotOffsetTable[35 + g], float(3.5 - 0.025 * index));
+        image.writeInteger(setupslots::SlotOffsetTable[42 + g], index);
+        image.writeFloat(setupslots::SlotOffsetTable[35 + g], float(3.5 - 0.025 * index));
     }
     image.writeInteger(80, 40);
     image.writeFloat(20 + 4 * 6, float(3.5 - 0.025 * 40));

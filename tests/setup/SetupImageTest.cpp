@@ -112,13 +112,14 @@ private slots:
         QFETCH(int, slot);
         QFETCH(int, row);
         QFETCH(int, offset);
-        QCOMPARE(int(slots::SlotRowMap[slot]), row);
-        QCOMPARE(slots::SlotOffsetTable[slot], offset);
+        QCOMPARE(int(setupslots::SlotRowMap[slot]), row);
+        QCOMPARE(setupslots::SlotOffsetTable[slot], offset);
     }
 
     void noSlotUsesRow50()
     {
-        QVERIFY(std::find(slots::SlotRowMap.begin(), slots::SlotRowMap.end(), 50) == slots::SlotRowMap.end());
+        QVERIFY(std::find(setupslots::SlotRowMap.begin(), setupslots::SlotRowMap.end(), 50) ==
+                setupslots::SlotRowMap.end());
     }
 };
 

@@ -59,8 +59,8 @@ void MainWindowTest::cleanup()
 
 void MainWindowTest::stepButtonsExistExactlyForSlotsWithButtons()
 {
-    for (int slot = 0; slot < slots::SlotCount; ++slot) {
-        const bool expected = slots::hasStepButtons(slot);
+    for (int slot = 0; slot < setupslots::SlotCount; ++slot) {
+        const bool expected = setupslots::hasStepButtons(slot);
         QCOMPARE(m_c.CmdInc[slot] != nullptr, expected);
         QCOMPARE(m_c.CmdDec[slot] != nullptr, expected);
         QCOMPARE(m_c.Label1[slot] != nullptr, expected);
