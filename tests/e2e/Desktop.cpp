@@ -110,7 +110,7 @@ void Desktop::click(int x, int y) const
 {
     xdotool({"mousemove", "--sync", QString::number(x), QString::number(y)});
     xdotool({"click", "1"});
-    QThread::msleep(150);
+    QThread::msleep(300);
 }
 
 void Desktop::focus(qulonglong window) const
@@ -122,7 +122,7 @@ void Desktop::keys(const QStringList& keys) const
 {
     for (const QString& key : keys) {
         xdotool({"key", key});
-        QThread::msleep(80);
+        QThread::msleep(120);
     }
 }
 
