@@ -1,5 +1,6 @@
 #include "app/StartupForm.h"
 
+#include "catalogue/CatalogueErrors.h"
 #include "charts/ChartView.h"
 #include "editor/DrivetrainSelectors.h"
 #include "editor/EditOptions.h"
@@ -25,12 +26,6 @@
 #include <QRadioButton>
 
 namespace tw {
-
-namespace {
-const QString CorruptedSettingsText = QStringLiteral(
-    "Your saved Tunewright Program Settings.ini file is probably corrupted.  Please delete the file and restart "
-    "Tunewright.");
-}
 
 struct StartupForm::Handlers
 {
@@ -157,7 +152,7 @@ void StartupForm::closeEvent(QCloseEvent* event)
 void StartupForm::SelectSavedUnits()
 {
     if (m_state.UnitsIndex != 0 && m_state.UnitsIndex != 1)
-        endProgram(m_ctx->dialogs, CorruptedSettingsText, MessageIcon::Critical);
+        endProgram(m_ctx->dialogs, catalogue::messages::CorruptedSettings, MessageIcon::Critical);
     selectOption(m_controls.OptUnits[static_cast<size_t>(m_state.UnitsIndex)]);
 }
 
