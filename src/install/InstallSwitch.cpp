@@ -10,6 +10,7 @@
 #include "install/SetupDirectories.h"
 #include "platform/Platform.h"
 #include "setup/SetupCodec.h"
+#include "fileops/FileMessages.h"
 #include "ui/ControlHelpers.h"
 #include "ui/FormControls.h"
 #include "ui/FormState.h"
@@ -24,7 +25,6 @@ namespace tw {
 
 namespace {
 
-const QString SaveFirstText = QStringLiteral("Do you want to save the current settings first?");
 const QString AlreadyInstalledText = QStringLiteral("This installation directory is already installed.");
 const QString NoPlayersText =
     QStringLiteral("This is not a valid Kvo directory as it is missing the Players directory.");
@@ -64,7 +64,7 @@ void InstallManager::MnuAddInstall_Click()
     FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
     s.trace("MnuAddInstall_Click");
-    if (s.SetupChanged != 0 && m_ctx.dialogs.askYesNo(SaveFirstText))
+    if (s.SetupChanged != 0 && m_ctx.dialogs.askYesNo(fileops::messages::SaveFirst))
         m_ctx.files->MnuSave_Click();
     try {
         const FileDialogResult chosen =
