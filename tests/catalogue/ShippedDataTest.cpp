@@ -1,6 +1,8 @@
 #include "catalogue/DataFiles.h"
 #include "catalogue/ModCatalogue.h"
 #include "catalogue/StartingSetup.h"
+#include "charts/EngineTables.h"
+#include "charts/SpeedBandsChart.h"
 #include "common/Fixtures.h"
 #include "common/TestRegistry.h"
 #include "platform/Numbers.h"
@@ -141,6 +143,42 @@ private slots:
         QCOMPARE(image.bytes().left(4), QByteArray("PGTS"));
         QCOMPARE(image.readByte(260), uint8_t(1));
         checkSetup(image, loadTables(m_program.path(), mod), mod);
+    }
+
+    // A new user starts on chassis 0: its default must be geared for that car's top speed, with a first
+    // gear for a standing start and the gears closing up towards the top.
+    void defaultGearingSuitsTheFirstChassis_data()
+    {
+        QTest::addColumn<int>("mod");
+        for (int mod = 0; mod < ModCount; ++mod)
+            QTest::newRow(qPrintable(modName(mod))) << mod;
+    }
+    void defaultGearingSuitsTheFirstChassis()
+    {
+        QFETCH(int, mod);
+        const ModTables t = loadTables(m_program.path(), mod);
+        SetupImage image;
+        loadDefaultSetup(m_program.path(), mod, image);
+        SetupDataTable table = t.data.table;
+        DecodeSetup(image, table, t.gears, int16_t(mod));
+
+        const int entry = EngineEntry(0, 0);
+        const float maxRpm = charts::chassisConstant(charts::MaxRpm, entry, mod);
+        const int gearCount = int(charts::chassisConstant(charts::GearCount, entry, mod));
+        const float radius = charts::TireRadius(int16_t(mod), entry);
+        const float differential = t.gears.ratio(int(slotRow(table, setupslots::DifferentialSlot).Current));
+        std::vector<float> ratios, speeds;
+        for (int gear = 0; gear < gearCount; ++gear) {
+            ratios.push_back(t.gears.ratio(int(slotRow(table, setupslots::FirstGearSetSlot + gear).Current)));
+            speeds.push_back(maxRpm * charts::SpeedFactor(ratios.back(), differential, radius));
+        }
+        const float top = float(charts::TopSpeedTable(mod, 0));
+        const QString shown =
+            QString("1st gear %1 mph, top gear %2 mph, top speed %3").arg(speeds.front()).arg(speeds.back()).arg(top);
+        QVERIFY2(speeds.back() >= top && speeds.back() <= 1.15f * top, qPrintable(shown));
+        QVERIFY2(speeds.front() <= 0.5f * speeds.back(), qPrintable(shown));
+        for (size_t g = 1; g + 1 < ratios.size(); ++g)
+            QVERIFY2(ratios[g - 1] / ratios[g] > ratios[g] / ratios[g + 1], qPrintable(QString("gear %1").arg(g + 1)));
     }
 
     // The demo installation's files are made from their sources and must still match them.
