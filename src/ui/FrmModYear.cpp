@@ -28,17 +28,17 @@ FrmModYear::FrmModYear(const char* name, QSize clientTwips, const QString& messa
     Frame1->setObjectName("Frame1");
     placeTwips(Frame1, groupTwips.x(), groupTwips.y(), groupTwips.width(), groupTwips.height());
 
-    for (const ModYearButton& spec : buttons) {
-        auto* button = new QPushButton(spec.caption, Frame1);
-        button->setObjectName(QString("Command1_%1").arg(spec.index));
+    for (const ModYearButton& layout : buttons) {
+        auto* button = new QPushButton(layout.caption, Frame1);
+        button->setObjectName(QString("Command1_%1").arg(layout.index));
         button->setAutoDefault(false);
-        placeTwips(button, spec.left, spec.top, 852, 372);
+        placeTwips(button, layout.left, layout.top, 852, 372);
         // Buttons designed below the client area were never visible; keeping them hidden also keeps them
         // out of the keyboard's reach, so a short file cannot be taken for a 1966 or 1969 one.
-        button->setVisible(spec.shown);
-        Command1[spec.index] = button;
-        m_modIndex[spec.index] = spec.modIndex;
-        connect(button, &QPushButton::clicked, this, [this, mod = spec.modIndex] {
+        button->setVisible(layout.shown);
+        Command1[layout.index] = button;
+        m_modIndex[layout.index] = layout.modIndex;
+        connect(button, &QPushButton::clicked, this, [this, mod = layout.modIndex] {
             m_result = mod;
             accept();
         });

@@ -201,20 +201,20 @@ QPushButton* makeStepButton(QWidget* parent, const char* array, int slot, const 
 
 void buildGroups(QWidget* client, FormControls& c)
 {
-    for (const GroupSpec& spec : Groups) {
-        auto* group = new CaptionGroupBox(spec.caption, client);
-        group->setObjectName(spec.name);
-        if (spec.tooltip)
-            group->setToolTip(spec.tooltip);
-        placeTwips(group, spec.left, spec.top, spec.width, spec.height);
-        c.*spec.member = group;
+    for (const GroupSpec& layout : Groups) {
+        auto* group = new CaptionGroupBox(layout.caption, client);
+        group->setObjectName(layout.name);
+        if (layout.tooltip)
+            group->setToolTip(layout.tooltip);
+        placeTwips(group, layout.left, layout.top, layout.width, layout.height);
+        c.*layout.member = group;
     }
 }
 
 void colourGroupCaptions(FormControls& c)
 {
-    for (const GroupSpec& spec : Groups)
-        static_cast<CaptionGroupBox*>(c.*spec.member)->setCaptionColour(captionColour(spec.colour));
+    for (const GroupSpec& layout : Groups)
+        static_cast<CaptionGroupBox*>(c.*layout.member)->setCaptionColour(captionColour(layout.colour));
 }
 
 void buildSlotRows(FormControls& c)
@@ -323,8 +323,8 @@ void buildTopRow(FormControls& c)
         {&FormControls::Combo4, "Combo4", &FormControls::PlayerFrame, 120, 2052, "Player"},
         {&FormControls::Combo5, "Combo5", &FormControls::PlayerFrame, 2280, 1332, "Track"},
     };
-    for (const ComboSpec& spec : combos)
-        c.*spec.member = makeCombo(c.*spec.group, spec.name, spec.description, spec.left, 240, spec.width);
+    for (const ComboSpec& layout : combos)
+        c.*layout.member = makeCombo(c.*layout.group, layout.name, layout.description, layout.left, 240, layout.width);
 
     c.Label4 = makeLabel(c.SetupFileFrame, "Label4", LabelKind::Caption);
     c.Label4->setAccessibleDescription("Setup File");
@@ -364,12 +364,12 @@ void buildEditOptions(FormControls& c)
         {&FormControls::SpringStiffnessProportional, "SpringStiffnessProportional", "Proportional Springs", 2160, 1215,
          "Spring stiffness proportional to weight distribution"},
     };
-    for (const CheckSpec& spec : boxes) {
-        auto* box = control(new WrappingCheckBox(spec.caption, c.EditOption2), spec.name);
-        box->setToolTip(spec.tooltip);
-        box->setAccessibleName(spec.caption);
-        placeTwips(box, 120, spec.top, spec.width, 372);
-        c.*spec.member = box;
+    for (const CheckSpec& layout : boxes) {
+        auto* box = control(new WrappingCheckBox(layout.caption, c.EditOption2), layout.name);
+        box->setToolTip(layout.tooltip);
+        box->setAccessibleName(layout.caption);
+        placeTwips(box, 120, layout.top, layout.width, 372);
+        c.*layout.member = box;
     }
 }
 
@@ -389,17 +389,17 @@ void buildCharts(FormControls& c)
         {&FormControls::PictureChart2, "PictureChart2", &FormControls::Frame2,
          "Torque in blue, Horsepower in green. Max RPM in red", "Torque and Horsepower Bands Chart"},
     };
-    for (const ChartSpec& spec : charts) {
-        auto* picture = control(new PictureArea(c.*spec.group), spec.name);
+    for (const ChartSpec& layout : charts) {
+        auto* picture = control(new PictureArea(c.*layout.group), layout.name);
         setControlFont(picture, ChartFontPointSize);
         picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         picture->setBackColor(QColor(255, 255, 255));
         picture->setForeColor(QColor(0, 0, 0));
-        picture->setToolTip(spec.tooltip);
-        picture->setAccessibleDescription(spec.description);
+        picture->setToolTip(layout.tooltip);
+        picture->setAccessibleDescription(layout.description);
         placeTwips(picture, 120, 240, 4212, 3132);
         picture->clear();
-        c.*spec.member = picture;
+        c.*layout.member = picture;
     }
     c.MaxSpeed = new LineElement(c.PictureChart2);
     c.MaxSpeed->setObjectName("MaxSpeed");
