@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     tw::QtPlatform platform;
     tw::QtDialogs dialogs(nullptr, platform.version().title);
     tw::StartupForm form(dialogs, platform);
+    dialogs.setParentWindow(&form);
     try {
         form.Form_Load();
     } catch (const tw::ProgramEnd& end) {

@@ -14,6 +14,8 @@ public:
     // title: shown on message boxes that are given none (the program's title).
     QtDialogs(QWidget* parent, const QString& title);
     ~QtDialogs() override;
+    // The window the dialogs are centred on and belong to, once it exists.
+    void setParentWindow(QWidget* parent) { m_parent = parent; }
 
     void message(const QString& text, MessageIcon icon, const QString& title = QString()) override;
     bool askYesNo(const QString& text, const QString& title = QString()) override;
