@@ -163,8 +163,7 @@ bool FileCommands::commitOpen(const QString& fileTitle, const QString& path, con
         s.SetupFileName = fileTitle;
         m_ctx.display->ShowSetupFileName();
 
-        c.Combo3->clear();
-        c.Combo3->addItems(catalogue::chassisNames(mod));
+        refillList(c.Combo3, catalogue::chassisNames(mod));
         const QString code = fileops::chassisCodeOfTitle(fileTitle);
         int chassis = 0;
         for (int i = 0; i < s.ChassisCount; ++i)
@@ -178,8 +177,7 @@ bool FileCommands::commitOpen(const QString& fileTitle, const QString& path, con
         selectEntry(c.Combo3, chassis);
 
         // The formula names follow the mod, so the list is refilled before its entry is chosen.
-        c.Combo6->clear();
-        c.Combo6->addItems(catalogue::formulas(mod));
+        refillList(c.Combo6, catalogue::formulas(mod));
         s.FormulaIndex = p.formula;
         selectEntry(c.Combo6, p.formula);
 

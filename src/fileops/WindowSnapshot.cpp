@@ -3,6 +3,7 @@
 #include "charts/ChartView.h"
 #include "editor/ModSelection.h"
 #include "editor/ValueDisplay.h"
+#include "ui/ControlHelpers.h"
 #include "ui/FormControls.h"
 
 #include <QCheckBox>
@@ -47,8 +48,7 @@ void WindowSnapshot::restore()
     restoreState();
     for (const ComboState& saved : m_combos) {
         const QSignalBlocker block(saved.combo);
-        saved.combo->clear();
-        saved.combo->addItems(saved.items);
+        refillList(saved.combo, saved.items);
         saved.combo->setCurrentIndex(saved.current);
     }
     for (const BoxState& saved : m_boxes) {
