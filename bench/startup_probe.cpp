@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 
 // The program directory and screen are the bench's: the off-screen platform reports a small screen,
@@ -26,10 +28,16 @@ private:
     QString m_dir;
 };
 
+// Says "shown" once the window has been shown and the event loop has run, then quits; the bench
+// times process start to that line, so tearing down is not counted.
 int showThenQuit(QApplication& app, QWidget& window)
 {
     window.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    QTimer::singleShot(0, &app, [&app] {
+        std::fputs("shown\n", stdout);
+        std::fflush(stdout);
+        app.quit();
+    });
     return app.exec();
 }
 

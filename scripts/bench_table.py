@@ -62,16 +62,21 @@ with open(os.path.join(program, "Tunewright Program Settings.ini"), "w", newline
     s.write(f'"{demo}"\r\n0\r\n0\r\n1\r\n5\r\n0\r\n0\r\n0\r\n"{demo}"\r\n')
 
 def run(args, count=30):
+    # From process start to the probe's "shown" line: the window on screen, teardown not counted.
     times = []
     for _ in range(count):
         start = time.perf_counter()
-        subprocess.run([probe] + args, env=env, check=True)
+        child = subprocess.Popen([probe] + args, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        line = child.stdout.readline()
         times.append(time.perf_counter() - start)
+        child.wait()
+        if line.strip() != b"shown":
+            sys.exit(f"start-up probe {args} did not show its window")
     return statistics.median(times)
 
 def peak_kib(args):
     # ru_maxrss of children is the largest of any child so far, so measure each in its own process.
-    code = ("import resource,subprocess,sys;subprocess.run(sys.argv[1:],check=True);"
+    code = ("import resource,subprocess,sys;subprocess.run(sys.argv[1:],check=True,stdout=subprocess.DEVNULL);"
             "print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)")
     return int(subprocess.run([sys.executable, "-c", code, probe] + args, env=env,
                               capture_output=True, text=True, check=True).stdout)
