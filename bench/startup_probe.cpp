@@ -1,5 +1,6 @@
-// Shows a window and exits as soon as it is on screen. "empty" shows a bare QMainWindow; "full
-// <program dir>" shows the main window with all values, started on the settings file found there.
+// Shows a window and exits as soon as it is on screen. "empty" shows a bare QMainWindow, "label" one
+// with a line of text, "full <program dir>" the main window with all values, started on the settings
+// file found there.
 // The bench script times many runs of each from process start and reads their peak memory.
 #include "app/StartupForm.h"
 #include "platform/ProgramEnd.h"
@@ -7,6 +8,7 @@
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -59,5 +61,9 @@ int main(int argc, char** argv)
         return showThenQuit(app, form);
     }
     QMainWindow window;
+    // "label": the same empty window with one line of text, which costs the font set-up every window
+    // with text pays.
+    if (args.value(1) == QLatin1String("label"))
+        window.setCentralWidget(new QLabel(QStringLiteral("Tunewright"), &window));
     return showThenQuit(app, window);
 }

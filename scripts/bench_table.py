@@ -82,8 +82,10 @@ def peak_kib(args):
                               capture_output=True, text=True, check=True).stdout)
 
 empty = run(["empty"])
+label = run(["label"])
 full = run(["full", program])
 rows.append(("start-up: empty QMainWindow", fmt(empty), "", ""))
+rows.append(("start-up: QMainWindow with one label", fmt(label), "", ""))
 rows.append(("start-up: Tunewright with all values", fmt(full), "", ""))
 ratio = full / empty
 rows.append(("start-up ratio", f"{ratio:.2f} x", "<= 1.50 x", "ok" if ratio <= 1.5 else "OVER"))
