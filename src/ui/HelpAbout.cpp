@@ -10,7 +10,7 @@ namespace tw {
 
 void HelpAbout::MnuHelp2_Click()
 {
-    m_help = FrmHelp::showHelp(ManualResourcePath);
+    FrmHelp::showHelp(ManualResourcePath);
 }
 
 void HelpAbout::MnuAbout_Click()

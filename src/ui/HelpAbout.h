@@ -3,11 +3,7 @@
 
 #include "ui/FormContext.h"
 
-#include <QPointer>
-
 namespace tw {
-
-class FrmHelp;
 
 class HelpAbout
 {
@@ -19,7 +15,6 @@ public:
 
 private:
     FormContext& m_ctx;
-    QPointer<FrmHelp> m_help;
 };
 
 } // namespace tw
