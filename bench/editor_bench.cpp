@@ -12,30 +12,28 @@ class EditorBench : public QObject
     Q_OBJECT
 
 private slots:
-    // A tyre pressure: its own label, then the twin rule's copy and label.
-    void stepButtonClick()
+    // A tyre pressure: its own label, then the twin rule's copy and label. A gear set: gear label,
+    // overall ratio and the speed bands chart redrawn.
+    void click_data()
     {
-        EditorWindow w;
-        w.form->show();
-        w.setRow(0, 500.f, 0.f, 1000.f, 1.f, 0.5f);
-        bool up = true;
-        QBENCHMARK
-        {
-            up ? w.up(0) : w.down(0);
-            up = !up;
-        }
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<float>("current");
+        QTest::addColumn<float>("maximum");
+        QTest::newRow("stepButtonClick") << 0 << 500.f << 1000.f;
+        QTest::newRow("gearSetClick") << 42 << 40.f << 89.f;
     }
-
-    // A gear set: gear label, overall ratio and the speed bands chart redrawn.
-    void gearSetClick()
+    void click()
     {
+        QFETCH(int, slot);
+        QFETCH(float, current);
+        QFETCH(float, maximum);
         EditorWindow w;
         w.form->show();
-        w.setRow(42, 40.f, 0.f, 89.f, 1.f, 1.f);
+        w.setRow(slot, current, 0.f, maximum, 1.f, slot == 0 ? 0.5f : 1.f);
         bool up = true;
         QBENCHMARK
         {
-            up ? w.up(42) : w.down(42);
+            up ? w.up(slot) : w.down(slot);
             up = !up;
         }
     }

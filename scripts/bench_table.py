@@ -47,7 +47,7 @@ for exe in sorted(os.listdir(bench_dir)):
             continue
         seconds = float(value) / 1000.0
         name = f"{exe}: {function}" + (f" [{tag}]" if tag else "")
-        target = target_for(function)
+        target = target_for(function + tag)
         verdict = "" if target is None else ("ok" if seconds <= target else "OVER")
         rows.append((name, fmt(seconds), "" if target is None else f"< {fmt(target)}", verdict))
 
