@@ -1,7 +1,8 @@
-#include "charts/LineElement.h"
-#include "charts/PictureArea.h"
-#include "charts/SpeedBandsChart.h"
-#include "charts/TorqueChart.h"
+#include "ui/LineElement.h"
+#include "ui/PictureArea.h"
+#include "ui/ChartPainting.h"
+#include "engine/SpeedBandsChart.h"
+#include "engine/TorqueChart.h"
 #include "common/TestRegistry.h"
 
 #include <QTest>
@@ -51,8 +52,8 @@ private slots:
         input.differentialRatio = 3.9f;
         QBENCHMARK
         {
-            DrawTorqueChart(torque, area, curve, input.mod, input.chassis, input.formula, input.scale);
-            DrawSpeedBandsChart(speed, maxSpeed, area, curve, input);
+            paintTorqueChart(torque, area, curve, input.mod, input.chassis, input.formula, input.scale);
+            paintSpeedBandsChart(speed, maxSpeed, area, curve, input);
         }
     }
 };

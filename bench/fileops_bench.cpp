@@ -2,8 +2,8 @@
 #include "common/FormHarness.h"
 #include "common/TestRegistry.h"
 
-#include "fileops/FileCommands.h"
-#include "ui/FormState.h"
+#include "window/FileCommands.h"
+#include "window/FormState.h"
 
 #include <QTest>
 

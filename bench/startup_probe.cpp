@@ -2,7 +2,7 @@
 // with a line of text, "full <program dir>" the main window with all values, started on the settings
 // file found there.
 // The bench script times many runs of each from process start and reads their peak memory.
-#include "app/StartupForm.h"
+#include "window/StartupForm.h"
 #include "platform/ProgramEnd.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtPlatform.h"

@@ -1,18 +1,26 @@
-# One static library per source folder; the folder's .cpp files are picked up on their own so that
-# adding a file never means editing a shared list. Mutually dependent window-level libraries are allowed
-# (CMake repeats static libraries on the link line).
-function(tw_module name)
-    cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+# The program's libraries, one per layer. A layer's sources are the .cpp and .h files of its folders,
+# picked up on their own so that adding a file never means editing a shared list.
+#   tw_layer(<name> FOLDERS <folder>... [QT <component>...] [DEPS <target>...])
+function(tw_layer name)
+    cmake_parse_arguments(L "" "" "FOLDERS;QT;DEPS" ${ARGN})
+    set(sources)
+    foreach(folder ${L_FOLDERS})
+        file(GLOB folder_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp
+             ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+        list(APPEND sources ${folder_sources})
+    endforeach()
+    list(FILTER sources EXCLUDE REGEX "/main[A-Za-z]*\\.cpp$")
     add_library(tw_${name} STATIC ${sources})
     target_include_directories(tw_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(tw_${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets ${M_DEPS})
+    set(qt_targets)
+    foreach(component ${L_QT})
+        list(APPEND qt_targets Qt6::${component})
+    endforeach()
+    target_link_libraries(tw_${name} PUBLIC ${qt_targets} ${L_DEPS})
     if(MSVC)
         target_compile_options(tw_${name} PRIVATE /W4)
     else()
         target_compile_options(tw_${name} PRIVATE -Wall -Wextra)
     endif()
-    # A folder may hold only headers while its first sources are written.
     set_target_properties(tw_${name} PROPERTIES LINKER_LANGUAGE CXX)
 endfunction()

@@ -6,7 +6,7 @@
 
 #include "catalogue/CatalogueErrors.h"
 #include "catalogue/ModCatalogue.h"
-#include "editor/DrivetrainLists.h"
+#include "editing/DrivetrainLists.h"
 #include "platform/Paths.h"
 #include "setup/SetupCodec.h"
 #include "setup/SetupFile.h"

@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "catalogue/ModCatalogue.h"
-#include "fileops/SetupFileRules.h"
+#include "files/SetupFileRules.h"
 
 #include <cstddef>
 #include <cstdint>

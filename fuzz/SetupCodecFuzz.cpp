@@ -3,7 +3,7 @@
 // would show; that encoded image must then survive decode and encode unchanged, byte for byte.
 #include "FuzzSupport.h"
 
-#include "editor/DrivetrainLists.h"
+#include "editing/DrivetrainLists.h"
 #include "setup/SetupCodec.h"
 
 #include <cstddef>

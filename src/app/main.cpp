@@ -1,4 +1,4 @@
-#include "app/StartupForm.h"
+#include "window/StartupForm.h"
 #include "platform/ProgramEnd.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtPlatform.h"

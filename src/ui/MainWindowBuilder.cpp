@@ -1,12 +1,12 @@
 #include "ui/FormControls.h"
 
-#include "charts/LineElement.h"
-#include "charts/PictureArea.h"
+#include "ui/LineElement.h"
+#include "ui/PictureArea.h"
 #include "setup/SlotTable.h"
 #include "ui/ControlStyle.h"
 #include "ui/MainMenu.h"
 #include "ui/Resources.h"
-#include "ui/SlotNames.h"
+#include "setup/SlotNames.h"
 #include "ui/Twips.h"
 #include "ui/WrappingCheckBox.h"
 

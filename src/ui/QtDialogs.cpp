@@ -1,6 +1,6 @@
 #include "ui/QtDialogs.h"
 
-#include "ui/FileDialogFilter.h"
+#include "files/FileDialogFilter.h"
 #include "ui/FrmModYear.h"
 
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "Fixtures.h"
 #include "ScriptedDialogs.h"
 
-#include "app/StartupForm.h"
-#include "install/ProgramSettings.h"
+#include "window/StartupForm.h"
+#include "settings/ProgramSettings.h"
 
 #include <QBuffer>
 #include <memory>

@@ -1,6 +1,10 @@
 #include "TestRegistry.h"
 
+#ifdef TW_TEST_WITH_WINDOW
 #include <QApplication>
+#else
+#include <QCoreApplication>
+#endif
 #include <QLocale>
 #include <QTest>
 
@@ -31,7 +35,12 @@ void tw::test::registerTest(const char* name, std::function<QObject*()> make)
 // Usage: tests_x [ClassName [QtTest arguments...]]; without a class name every class runs.
 int main(int argc, char** argv)
 {
+#ifdef TW_TEST_WITH_WINDOW
     QApplication app(argc, argv);
+#else
+    // The core's tests run without a window system.
+    QCoreApplication app(argc, argv);
+#endif
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QStringList args = app.arguments();
     QString only;

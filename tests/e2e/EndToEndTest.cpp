@@ -5,7 +5,7 @@
 #include "common/TestRegistry.h"
 
 #include "catalogue/DataFiles.h"
-#include "install/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "setup/SetupImage.h"
 #include "setup/SetupTables.h"
 

@@ -1,7 +1,7 @@
 #include "common/TestRegistry.h"
 
 #include "ui/About.h"
-#include "ui/FileDialogFilter.h"
+#include "files/FileDialogFilter.h"
 #include "ui/FrmHelp.h"
 #include "ui/FrmInstallDelete.h"
 #include "ui/FrmModYear.h"

@@ -5,8 +5,8 @@
 #include "platform/ProgramEnd.h"
 #include "ui/ControlHelpers.h"
 #include "ui/FormControls.h"
-#include "ui/FormState.h"
-#include "ui/HandlerGuard.h"
+#include "window/FormState.h"
+#include "window/HandlerGuard.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -2,11 +2,11 @@
 #include "common/ScriptedDialogs.h"
 #include "common/TestRegistry.h"
 
-#include "ui/FormContext.h"
+#include "window/FormContext.h"
 #include "ui/FormControls.h"
-#include "ui/FormState.h"
+#include "window/FormState.h"
 #include "ui/FrmHelp.h"
-#include "ui/HelpAbout.h"
+#include "window/HelpAbout.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 #include "common/TestRegistry.h"
 
-#include "charts/PictureArea.h"
+#include "ui/PictureArea.h"
 #include "setup/SlotTable.h"
 #include "ui/ControlStyle.h"
 #include "ui/FormControls.h"
-#include "ui/SlotNames.h"
+#include "setup/SlotNames.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 #include "common/ScriptedDialogs.h"
 #include "common/TestRegistry.h"
 
-#include "charts/PictureArea.h"
+#include "ui/PictureArea.h"
 #include "platform/ProgramEnd.h"
 #include "ui/ControlStyle.h"
 #include "ui/FormControls.h"

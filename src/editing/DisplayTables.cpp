@@ -1,0 +1,123 @@
+#include "editing/DisplayTables.h"
+
+#include "platform/Errors.h"
+
+namespace tw::editor {
+namespace {
+
+struct SlotDisplay
+{
+    int first;
+    int last;
+    float metricFactor;
+    int16_t decimals;
+    int16_t fineDecimals;
+};
+
+// Single-precision factors: psi to kPa, lbs/in to N/cm, in to cm, US gal to litres.
+constexpr std::array<SlotDisplay, 13> SlotDisplays{{
+    {0, 3, 6.8947f, 0, 1},   // tyre pressures
+    {4, 7, 1.7513f, 0, 0},   // wheel rates
+    {8, 11, 1.0f, 0, 0},     // bump
+    {12, 15, 1.0f, 0, 0},    // rebound
+    {16, 19, 1.0f, 2, 2},    // camber
+    {20, 23, 2.54f, 2, 2},   // bump rubbers
+    {24, 25, 2.54f, 3, 3},   // toe in
+    {26, 27, 1.7513f, 0, 0}, // roll bars
+    {28, 29, 2.54f, 2, 2},   // ride heights
+    {30, 30, 3.7854f, 0, 0}, // fuel
+    {31, 31, 1.0f, 0, 0},    // steering ratio
+    {32, 32, 1.0f, 0, 0},    // brake bias
+    {33, 34, 1.0f, 0, 2},    // wings
+}};
+
+std::array<float, 2 * DisplaySlotCount> InitUnitFactors()
+{
+    std::array<float, 2 * DisplaySlotCount> factors{};
+    factors.fill(1.0f);
+    for (const SlotDisplay& d : SlotDisplays)
+        for (int s = d.first; s <= d.last; ++s)
+            factors[static_cast<size_t>(s + DisplaySlotCount)] = d.metricFactor;
+    return factors;
+}
+
+std::array<int16_t, 2 * DisplaySlotCount> InitDisplayDecimals()
+{
+    std::array<int16_t, 2 * DisplaySlotCount> decimals{};
+    for (const SlotDisplay& d : SlotDisplays)
+        for (int s = d.first; s <= d.last; ++s) {
+            decimals[static_cast<size_t>(s)] = d.decimals;
+            decimals[static_cast<size_t>(s + DisplaySlotCount)] = d.fineDecimals;
+        }
+    return decimals;
+}
+
+std::array<QString, 2 * UnitCaptionCount> InitUnitCaptions()
+{
+    struct Caption
+    {
+        const char* english;
+        const char* metric;
+    };
+    // Captions 0..5 sit in the front corner group and repeat as 6..11 in the rear one.
+    const std::array<Caption, 6> corner{{
+        {"Tire Pressure, psi", "Tire Pressure, kPa"},
+        {"Wheel Rate, lbs/in", "Wheel Rate, N/cm"},
+        {"Bump", "Bump"},
+        {"Rebound", "Rebound"},
+        {"Camber, deg", "Camber, deg"},
+        {"Bump Rubber, in", "Bump Rubber, cm"},
+    }};
+    // 12..14 front axle, 15..17 rear axle, 18 fuel; the front ride height has no blank after its comma.
+    const std::array<Caption, 7> rest{{
+        {"Toe In, in", "Toe In, cm"},
+        {"Roll Bar Stiffness, lbs/in", "Roll Bar Stiffness, N/cm"},
+        {"Static Ride Height,in", "Static Ride Height, cm"},
+        {"Toe In, in", "Toe In, cm"},
+        {"Roll Bar Stiffness, lbs/in", "Roll Bar Stiffness, N/cm"},
+        {"Static Ride Height, in", "Static Ride Height, cm"},
+        {"Fuel Level, gals", "Fuel Level, ltrs"},
+    }};
+    std::array<QString, 2 * UnitCaptionCount> captions;
+    auto put = [&captions](size_t k, const Caption& c) {
+        captions[k] = QString::fromLatin1(c.english);
+        captions[k + UnitCaptionCount] = QString::fromLatin1(c.metric);
+    };
+    for (size_t k = 0; k < corner.size(); ++k) {
+        put(k, corner[k]);
+        put(k + corner.size(), corner[k]);
+    }
+    for (size_t k = 0; k < rest.size(); ++k)
+        put(2 * corner.size() + k, rest[k]);
+    return captions;
+}
+
+size_t flatIndex(int row, int rows, int column, const char* what)
+{
+    if (row < 0 || row >= rows || column < 0 || column > 1)
+        throw RangeError(what);
+    return static_cast<size_t>(row + rows * column);
+}
+
+} // namespace
+
+const std::array<float, 2 * DisplaySlotCount> UnitFactors = InitUnitFactors();
+const std::array<int16_t, 2 * DisplaySlotCount> DisplayDecimals = InitDisplayDecimals();
+const std::array<QString, 2 * UnitCaptionCount> UnitCaptions = InitUnitCaptions();
+
+float unitFactor(int slot, int unitsIndex)
+{
+    return UnitFactors[flatIndex(slot, DisplaySlotCount, unitsIndex, "unit factor index out of range")];
+}
+
+int16_t displayDecimals(int slot, int fineDisplayIndex)
+{
+    return DisplayDecimals[flatIndex(slot, DisplaySlotCount, fineDisplayIndex, "display decimals index out of range")];
+}
+
+const QString& unitCaption(int caption, int unitsIndex)
+{
+    return UnitCaptions[flatIndex(caption, UnitCaptionCount, unitsIndex, "unit caption index out of range")];
+}
+
+} // namespace tw::editor

@@ -1,0 +1,72 @@
+// The speed bands chart: per forward gear the road speeds over which the engine gives at least 90% of
+// its peak torque (blue bar) and power (green bar), a red mark at the speed at maximum rpm, and the red
+// top-speed line. planSpeedBandsChart computes everything drawn from plain inputs; the window's painter
+// only draws the plan.
+#pragma once
+
+#include "engine/EngineCurve.h"
+#include "engine/PlotXy.h"
+
+#include <QLineF>
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace tw::charts {
+
+struct RpmBand
+{
+    int16_t low = 0;
+    int16_t high = 0;
+};
+// The rpm range around the column's peak (searched below maxRpm + 1000) that stays at 90% of it; a row at
+// exactly 90% counts below the peak, not above it; the upper end is capped at maxRpm.
+RpmBand ninetyPercentBand(const EngineCurve& curve, int column, float maxRpm);
+
+float TireRadius(int16_t mod, int engineEntry);
+// Miles per hour per engine rpm in a gear, single precision.
+float SpeedFactor(float gearRatio, float differentialRatio, float tireRadius);
+// Approximate top speed in mph of a chassis on a level track.
+int TopSpeedTable(int mod, int chassis);
+
+struct SpeedAxis
+{
+    int xMax; // mph or km/h
+    int16_t divisions;
+    QString caption;
+};
+SpeedAxis speedAxis(int16_t mod, bool metric);
+
+inline const QString SpeedChartToolTip = QStringLiteral("Torque in blue, Horsepower in green. Max RPM in red");
+
+struct SpeedChartInput
+{
+    int16_t mod = 0;
+    int16_t chassis = 0;
+    int16_t formula = 0;
+    bool metric = false;
+    // RatioValue of each gear's gear set and of the differential; nullopt for a row outside the gear table.
+    std::array<std::optional<float>, 6> gearRatios;
+    std::optional<float> differentialRatio;
+    ChartScale scale;
+};
+
+struct GearBars
+{
+    int gear; // 1..6
+    QLineF torque;
+    QLineF power;
+    std::optional<QLineF> maxRpmMark;
+};
+struct SpeedChartPlan
+{
+    SpeedAxis axis;
+    std::vector<GearBars> gears;
+    QLineF topSpeedLine;
+};
+// Pure: the chart for a picture of width x height pixels and the curve of the car's engine.
+SpeedChartPlan planSpeedBandsChart(const SpeedChartInput& input, const EngineCurve& curve, int width, int height);
+
+
+} // namespace tw::charts

@@ -1,0 +1,41 @@
+#include "engine/TorqueChart.h"
+
+#include "catalogue/ModCatalogue.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+
+namespace tw::charts {
+
+TorqueAxes torqueChartAxes(int16_t mod, int16_t chassis, int16_t formula)
+{
+    switch (mod) {
+    case 1:
+        return {14000, 7, 300, 6};
+    case 4:
+        return {10000, 5, 550, 11};
+    case 7:
+        return {10000, 5, 800, 8};
+    case 8:
+        return chassis == 4 ? TorqueAxes{10000, 5, 600, 6} : TorqueAxes{8000, 4, 600, 6};
+    case 9:
+        return {10000, 5, 300, 6};
+    case 10:
+        if (chassis == 4 && formula == 0)
+            return {10000, 5, 550, 11};
+        if ((chassis == 8 || chassis == 9) && formula == 0)
+            return {12000, 6, 300, 6};
+        if (formula == 1 || formula == 2)
+            return {10000, 5, 300, 6};
+        return {8000, 4, 550, 11};
+    default:
+        return {12000, 6, 450, 9};
+    }
+}
+
+int torquePointCount(float maxRpm)
+{
+    return num::toInt32(maxRpm / 200.0 + 1);
+}
+
+
+} // namespace tw::charts

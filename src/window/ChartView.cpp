@@ -1,0 +1,74 @@
+#include "window/ChartView.h"
+
+#include "ui/ChartPainting.h"
+#include "engine/SpeedBandsChart.h"
+#include "engine/TorqueChart.h"
+#include "platform/Numbers.h"
+#include "platform/Platform.h"
+#include "platform/ProgramEnd.h"
+#include "ui/FormControls.h"
+#include "window/FormState.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace tw {
+
+namespace {
+
+// RatioValue of the gear-table row a stored value names (nearest, halves to even), or nothing for a row
+// the table does not have: the chart must never read outside it.
+std::optional<float> ratioOfRow(const GearDataTable& gears, double value)
+{
+    const double row = num::roundHalfEven(value);
+    if (!(row >= 0.0 && row < setupslots::GearTableRows))
+        return std::nullopt;
+    return gears.ratio(static_cast<int>(row));
+}
+
+} // namespace
+
+charts::ChartScale ChartView::scale() const
+{
+    const FormState& s = m_ctx.state;
+    return {s.ResolutionScaleX, s.ResolutionScaleY, m_ctx.platform.twipsPerPixelX(), m_ctx.platform.twipsPerPixelY()};
+}
+
+void ChartView::DrawTorqueChart(int16_t modIndex, int16_t chassisIndex)
+{
+    m_ctx.state.trace("DrawTorqueChart");
+    try {
+        charts::paintTorqueChart(*m_ctx.controls.PictureChart, m_torqueArea, m_curve, modIndex, chassisIndex,
+                                m_ctx.state.FormulaIndex, scale());
+    } catch (const charts::EngineCurveError& error) {
+        endProgram(m_ctx.dialogs, error.text(), error.icon());
+    }
+}
+
+void ChartView::DrawSpeedBandsChart(int16_t modIndex, int16_t chassisIndex)
+{
+    FormState& s = m_ctx.state;
+    FormControls& c = m_ctx.controls;
+    s.trace("DrawSpeedBandsChart");
+    charts::SpeedChartInput input;
+    input.mod = modIndex;
+    input.chassis = chassisIndex;
+    input.formula = s.FormulaIndex;
+    input.metric = !c.OptUnits[0]->isChecked();
+    for (int gear = 0; gear < 6; ++gear) {
+        const int slot = setupslots::FirstGearSetSlot + gear;
+        input.gearRatios[static_cast<size_t>(gear)] = ratioOfRow(s.GearData, slotRow(s.SetupData, slot).Current);
+    }
+    const double firstDifferential = num::roundHalfEven(slotRow(s.SetupData, setupslots::DifferentialSlot).Minimum);
+    input.differentialRatio = ratioOfRow(s.GearData, firstDifferential + c.Combo1[0]->currentIndex());
+    input.scale = scale();
+    try {
+        const QString caption = charts::paintSpeedBandsChart(*c.PictureChart2, *c.MaxSpeed, m_speedArea, m_curve, input);
+        c.Frame2->setTitle(caption);
+    } catch (const charts::EngineCurveError& error) {
+        endProgram(m_ctx.dialogs, error.text(), error.icon());
+    }
+}
+
+} // namespace tw

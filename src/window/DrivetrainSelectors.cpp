@@ -1,0 +1,54 @@
+#include "window/DrivetrainSelectors.h"
+
+#include "window/ChartView.h"
+#include "editing/DrivetrainLists.h"
+#include "window/ValueDisplay.h"
+#include "ui/ControlHelpers.h"
+#include "ui/FormControls.h"
+#include "window/FormState.h"
+
+#include <QComboBox>
+
+namespace tw {
+
+namespace {
+// Power angle, coast angle, clutches, then the differential: the order the lists have always been set in.
+constexpr int FillOrder[] = {1, 2, 3, 0};
+} // namespace
+
+void DrivetrainSelectors::FillDrivetrainSelectors()
+{
+    FormState& s = m_ctx.state;
+    for (int index : FillOrder) {
+        const setupslots::DrivetrainList& list = editor::drivetrainList(index);
+        QComboBox* combo = m_ctx.controls.Combo1[static_cast<size_t>(index)];
+        refillList(combo, editor::DrivetrainItems(s.SetupData, s.GearData, list));
+        selectEntry(combo, editor::DrivetrainPosition(s.SetupData, list, combo->count()));
+    }
+}
+
+void DrivetrainSelectors::Combo1_Click(int index)
+{
+    FormState& s = m_ctx.state;
+    s.trace("Combo1_Click");
+    s.SetupChanged = -1;
+    const int position = m_ctx.controls.Combo1[static_cast<size_t>(index)]->currentIndex();
+    const editor::SelectionOutcome outcome =
+        editor::ApplyDrivetrainSelection(s.SetupData, editor::drivetrainList(index), position);
+    if (outcome.overallRatios)
+        m_ctx.display->RefreshOverallRatios();
+    if (outcome.lockingPercents)
+        m_ctx.display->RefreshLockingPercentages();
+    if (outcome.redrawSpeedBands)
+        m_ctx.charts->DrawSpeedBandsChart(s.ModIndex, s.ChassisIndex);
+}
+
+DrivetrainPositions DrivetrainSelectors::positions() const
+{
+    DrivetrainPositions result;
+    for (size_t i = 0; i < result.position.size(); ++i)
+        result.position[i] = m_ctx.controls.Combo1[i]->currentIndex();
+    return result;
+}
+
+} // namespace tw

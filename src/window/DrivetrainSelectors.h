@@ -1,0 +1,26 @@
+// The four differential lists (Combo1 0..3): filling them from the mod's limits, showing the decoded
+// values in them, and applying a selection.
+#pragma once
+
+#include "setup/SetupCodec.h"
+#include "window/FormContext.h"
+
+namespace tw {
+
+class DrivetrainSelectors
+{
+public:
+    explicit DrivetrainSelectors(FormContext& ctx) : m_ctx(ctx) {}
+
+    // Refills the lists and selects the entries of slots 48..51. A value whose position falls outside
+    // its list (other than -1) raises an error to the caller.
+    void FillDrivetrainSelectors();
+    void Combo1_Click(int index);
+    // The selected positions, as the encoder reads them.
+    DrivetrainPositions positions() const;
+
+private:
+    FormContext& m_ctx;
+};
+
+}  // namespace tw

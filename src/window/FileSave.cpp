@@ -1,0 +1,111 @@
+#include "window/FileCommands.h"
+
+#include "catalogue/ModCatalogue.h"
+#include "window/DrivetrainSelectors.h"
+#include "window/ValueDisplay.h"
+#include "files/FileMessages.h"
+#include "files/SetupFileRules.h"
+#include "window/Directories.h"
+#include "platform/Paths.h"
+#include "setup/SetupCodec.h"
+#include "setup/SetupFile.h"
+#include "ui/FormControls.h"
+#include "window/FormState.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace tw {
+
+namespace {
+
+QString currentExtension(const FormState& s, const FormControls& c)
+{
+    return catalogue::chassisCode(s.ModIndex, c.Combo3->currentIndex()) + QString::number(s.FormulaIndex + 1);
+}
+
+} // namespace
+
+void FileCommands::saveFailed(const QString& text)
+{
+    m_ctx.dialogs.beep();
+    m_ctx.dialogs.message(text, MessageIcon::Warning);
+}
+
+bool FileCommands::writeSetup(const QString& path, std::optional<bool> shortChosen)
+{
+    FormState& s = m_ctx.state;
+    SetupDataTable table = s.SetupData;
+    SetupImage image = s.Image;
+    try {
+        fileops::RefreshGearRatios(table, s.GearData);
+        EncodeSetup(image, table, s.SetupText, m_ctx.drivetrain->positions(),
+                    m_ctx.controls.AsymmetricCheck->isChecked(), s.ModIndex);
+        if (shortChosen)
+            fileops::convertFormat(image, s.ModIndex, *shortChosen);
+    } catch (const std::exception&) {
+        saveFailed(fileops::messages::SaveBadGearSet);
+        return false;
+    }
+    if (!WriteSetupFile(path, image)) {
+        saveFailed(fileops::messages::saveNotWritten(path));
+        return false;
+    }
+    s.SetupData = std::move(table);
+    s.Image = std::move(image);
+    s.SetupChanged = 0;
+    return true;
+}
+
+void FileCommands::MnuSave_Click()
+{
+    FormState& s = m_ctx.state;
+    s.trace("MnuSave_Click");
+    if (fileops::isDefaultSetupName(s.SetupFileName)) {
+        m_ctx.dialogs.message(fileops::messages::DefaultNotOverwritten, MessageIcon::Information);
+        return;
+    }
+    const QString path = paths::join(m_ctx.directories->SetupDirectory(), s.SetupFileName);
+    if (FileExists(path) && !m_ctx.dialogs.askYesNo(fileops::messages::Overwrite))
+        return;
+    writeSetup(path, std::nullopt);
+}
+
+void FileCommands::MnuSaveAs_Click()
+{
+    FormState& s = m_ctx.state;
+    FormControls& c = m_ctx.controls;
+    s.trace("MnuSaveAs_Click");
+    const QString extension = currentExtension(s, c);
+    FileDialogRequest request;
+    request.filter = "." + extension;
+    request.overwritePrompt = true;
+    request.hideReadOnly = true;
+    request.initialName = paths::join(m_ctx.directories->SetupDirectory(), "*." + extension);
+    const FileDialogResult chosen = m_ctx.dialogs.saveFile(request);
+    if (chosen.cancelled)
+        return;
+    const fileops::SaveAsName name = fileops::saveAsName(chosen.path, chosen.fileTitle, extension);
+    // The dialog asked about the name as typed; a different name that exists is asked about here.
+    if (name.path != chosen.path && FileExists(name.path) && !m_ctx.dialogs.askYesNo(fileops::messages::Overwrite))
+        return;
+    if (!writeSetup(name.path, c.MnuShortFormat->isChecked()))
+        return;
+    s.SetupFileName = name.fileTitle;
+    m_ctx.display->ShowSetupFileName();
+}
+
+void FileCommands::MnuShortFormat_Click()
+{
+    m_ctx.controls.MnuShortFormat->setChecked(true);
+    m_ctx.controls.MnuLongFormat->setChecked(false);
+}
+
+void FileCommands::MnuLongFormat_Click()
+{
+    m_ctx.controls.MnuLongFormat->setChecked(true);
+    m_ctx.controls.MnuShortFormat->setChecked(false);
+}
+
+} // namespace tw

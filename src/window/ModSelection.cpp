@@ -1,0 +1,170 @@
+#include "window/ModSelection.h"
+
+#include "catalogue/CatalogueErrors.h"
+#include "catalogue/ModCatalogue.h"
+#include "catalogue/ModSelectors.h"
+#include "catalogue/WingRule.h"
+#include "window/ChartView.h"
+#include "window/DrivetrainSelectors.h"
+#include "window/EditOptions.h"
+#include "window/ValueDisplay.h"
+#include "window/SetupLoader.h"
+#include "platform/ProgramEnd.h"
+#include "ui/ControlHelpers.h"
+#include "ui/FormControls.h"
+#include "window/FormState.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tw {
+
+namespace {
+
+constexpr int FrontWingCaption = 21;
+constexpr int RearWingCaption = 22;
+
+void showWing(FormControls& c, int slot, int caption, bool shown)
+{
+    const auto i = static_cast<size_t>(slot);
+    QWidget* const controls[] = {c.Label3[static_cast<size_t>(caption)], c.Label1[i], c.CmdDec[i], c.CmdInc[i]};
+    for (QWidget* control : controls)
+        control->setVisible(shown);
+}
+
+} // namespace
+
+void ModSelection::ApplyWingRule(int16_t modIndex, int16_t chassisIndex)
+{
+    FormControls& c = m_ctx.controls;
+    const catalogue::WingVisibility wings = catalogue::ApplyWingRule(modIndex, chassisIndex);
+    c.Wings->setEnabled(wings.groupShown);
+    c.Wings->setVisible(wings.groupShown);
+    if (wings.frontShown)
+        showWing(c, setupslots::FrontWingSlot, FrontWingCaption, *wings.frontShown);
+    if (wings.rearShown)
+        showWing(c, setupslots::RearWingSlot, RearWingCaption, *wings.rearShown);
+}
+
+void ModSelection::ApplyModLayout(int16_t modIndex)
+{
+    FormState& s = m_ctx.state;
+    FormControls& c = m_ctx.controls;
+    s.ChassisCount = catalogue::chassisCount(modIndex);
+    ApplyWingRule(modIndex, s.ChassisIndex);
+    c.AsymmetricCheck->setVisible(true);
+    c.MnuReverse->setEnabled(true);
+    c.Combo6->setVisible(true);
+}
+
+void ModSelection::FillModSelectors()
+{
+    FormState& s = m_ctx.state;
+    FormControls& c = m_ctx.controls;
+    s.trace("FillModSelectors");
+    try {
+        catalogue::ModSelectorState request;
+        request.installDir = s.InstallDir;
+        request.modIndex = s.ModIndex;
+        request.chassisIndex = s.ChassisIndex;
+        request.formulaIndex = s.FormulaIndex;
+        request.trackIndex = s.TrackIndex;
+        request.trackCount = c.Combo5->count();
+        request.startedWithFile = s.StartedWithFile != 0;
+        request.commandLine = s.CommandLine;
+        const catalogue::ModSelectorFill fill = catalogue::FillModSelectors(request);
+
+        refillList(c.Combo2, fill.mods);
+        s.ModSelectArmed = 0;
+        const bool modShown = showText(c.Combo2, fill.modShown);
+        s.ChassisCount = fill.chassisCount;
+        ApplyWingRule(s.ModIndex, s.ChassisIndex);
+        s.ModSelectArmed = -1;
+        if (!modShown)
+            throw catalogue::ModSelectorsError(catalogue::messages::CorruptedSettings, MessageIcon::Critical);
+
+        refillList(c.Combo3, fill.chassis);
+        s.ChassisSelectArmed = -1;
+        s.ChassisIndex = fill.chassisIndex;
+        selectEntry(c.Combo3, fill.chassisSelection);
+
+        refillList(c.Combo6, fill.formulas);
+        s.FormulaIndex = fill.formulaIndex;
+        selectEntry(c.Combo6, s.FormulaIndex);
+
+        if (fill.playerShown && fill.trackShown) {
+            if (!showDirectoryName(c.Combo4, *fill.playerShown) || !showDirectoryName(c.Combo5, *fill.trackShown))
+                throw catalogue::ModSelectorsError(catalogue::messages::CorruptedSettings, MessageIcon::Critical);
+            return;
+        }
+        selectEntry(c.Combo5, fill.trackSelection);
+    } catch (const ProgramEnd&) {
+        throw;
+    } catch (const std::exception&) {
+        endProgram(m_ctx.dialogs, catalogue::messages::CorruptedSettings, MessageIcon::Critical);
+    }
+}
+
+void ModSelection::Combo2_Click()
+{
+    FormState& s = m_ctx.state;
+    FormControls& c = m_ctx.controls;
+    s.trace("Combo2_Click");
+    if (s.ModSelectArmed == 0)
+        return;
+    if (const std::optional<int16_t> mod = catalogue::modIndexOf(c.Combo2->currentText())) {
+        s.ModIndex = *mod;
+        ApplyModLayout(s.ModIndex);
+    }
+
+    refillList(c.Combo3, catalogue::chassisNames(s.ModIndex).mid(0, s.ChassisCount));
+    if (s.ChassisIndex > s.ChassisCount - 1)
+        s.ChassisIndex = 0;
+    selectEntry(c.Combo3, s.ChassisIndex);
+
+    refillList(c.Combo6, catalogue::formulas(s.ModIndex));
+    if (s.FormulaIndex > catalogue::FormulaCount - 1)
+        s.FormulaIndex = 0;
+    selectEntry(c.Combo6, s.FormulaIndex);
+
+    m_ctx.loader->LoadModData();
+    if (!s.StartedWithFile)
+        m_ctx.loader->LoadStartingSetup();
+    m_ctx.display->ShowSetupFileName();
+    m_ctx.loader->DecodeSetup();
+    m_ctx.drivetrain->FillDrivetrainSelectors();
+    m_ctx.display->RefreshAllValues();
+    m_ctx.options->ShowSymmetryFromImage();
+}
+
+void ModSelection::Combo3_Click()
+{
+    FormState& s = m_ctx.state;
+    s.trace("Combo3_Click");
+    if (s.ChassisSelectArmed == 0)
+        return;
+    s.ChassisIndex = static_cast<int16_t>(m_ctx.controls.Combo3->currentIndex());
+    m_ctx.display->ShowGearRows();
+    if (s.ModIndex == catalogue::Mod1971CA || s.ModIndex == catalogue::ModSCX)
+        ApplyWingRule(s.ModIndex, s.ChassisIndex);
+    m_ctx.charts->DrawTorqueChart(s.ModIndex, s.ChassisIndex);
+    m_ctx.charts->DrawSpeedBandsChart(s.ModIndex, s.ChassisIndex);
+}
+
+void ModSelection::Combo6_Click()
+{
+    FormState& s = m_ctx.state;
+    s.trace("Combo6_Click");
+    if (s.FormulaSelectArmed != -1)
+        return;
+    s.FormulaIndex = static_cast<int16_t>(m_ctx.controls.Combo6->currentIndex());
+    m_ctx.display->ShowGearRows();
+    m_ctx.charts->DrawTorqueChart(s.ModIndex, s.ChassisIndex);
+    m_ctx.charts->DrawSpeedBandsChart(s.ModIndex, s.ChassisIndex);
+}
+
+} // namespace tw

@@ -1,0 +1,197 @@
+#include "window/StartupForm.h"
+
+#include "catalogue/CatalogueErrors.h"
+#include "window/ChartView.h"
+#include "window/DrivetrainSelectors.h"
+#include "window/EditOptions.h"
+#include "window/ModSelection.h"
+#include "window/StepEditor.h"
+#include "window/ValueDisplay.h"
+#include "window/FileCommands.h"
+#include "window/SetupLoader.h"
+#include "window/Directories.h"
+#include "window/InstallManager.h"
+#include "platform/Platform.h"
+#include "platform/ProgramEnd.h"
+#include "ui/ControlHelpers.h"
+#include "window/HandlerGuard.h"
+#include "window/HelpAbout.h"
+#include "ui/ResolutionScaling.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tw {
+
+struct StartupForm::Handlers
+{
+    explicit Handlers(FormContext& ctx)
+        : display(ctx), steps(ctx), options(ctx), drivetrain(ctx), mods(ctx), charts(ctx), directories(ctx),
+          installs(ctx), loader(ctx), files(ctx), help(ctx)
+    {
+        ctx.display = &display;
+        ctx.steps = &steps;
+        ctx.options = &options;
+        ctx.drivetrain = &drivetrain;
+        ctx.mods = &mods;
+        ctx.charts = &charts;
+        ctx.directories = &directories;
+        ctx.installs = &installs;
+        ctx.loader = &loader;
+        ctx.files = &files;
+        ctx.help = &help;
+    }
+    ValueDisplay display;
+    StepEditor steps;
+    EditOptions options;
+    DrivetrainSelectors drivetrain;
+    ModSelection mods;
+    ChartView charts;
+    Directories directories;
+    InstallManager installs;
+    SetupLoader loader;
+    FileCommands files;
+    HelpAbout help;
+};
+
+StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) : QMainWindow(parent)
+{
+    m_state.Locale = QLocale::system();
+    m_controls = buildMainWindow(*this);
+    m_ctx = std::make_unique<FormContext>(FormContext{m_state, m_controls, dialogs, platform});
+    m_handlers = std::make_unique<Handlers>(*m_ctx);
+    connectHandlers();
+}
+
+StartupForm::~StartupForm() = default;
+
+void StartupForm::connectHandlers()
+{
+    Handlers& h = *m_handlers;
+    FormControls& c = m_controls;
+    auto onClick = [this](QAbstractButton* button, std::function<void()> handler) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, button, handler] { runControlHandler(*m_ctx, button, handler); });
+    };
+    auto onPick = [this](QComboBox* combo, std::function<void()> handler) {
+        connect(combo, &QComboBox::activated, this,
+                [this, combo, handler] { runControlHandler(*m_ctx, combo, handler); });
+    };
+    auto onMenu = [this](QAction* action, std::function<void()> handler) {
+        connect(action, &QAction::triggered, this, [this, handler] { runUserHandler(*m_ctx, handler); });
+    };
+
+    for (int slot = 0; slot < StepButtonCount; ++slot) {
+        if (c.CmdInc[slot])
+            onClick(c.CmdInc[slot], [&h, slot] { h.steps.CmdInc_Click(slot); });
+        if (c.CmdDec[slot])
+            onClick(c.CmdDec[slot], [&h, slot] { h.steps.CmdDec_Click(slot); });
+    }
+    for (int i = 0; i < static_cast<int>(c.Combo1.size()); ++i)
+        onPick(c.Combo1[i], [&h, i] { h.drivetrain.Combo1_Click(i); });
+    for (int i = 0; i < static_cast<int>(c.OptUnits.size()); ++i)
+        onClick(c.OptUnits[i], [&h, i] { h.display.OptUnits_Click(i); });
+
+    const std::pair<QComboBox*, std::function<void()>> selectors[] = {
+        {c.Combo2, [&h] { h.mods.Combo2_Click(); }},        {c.Combo3, [&h] { h.mods.Combo3_Click(); }},
+        {c.Combo6, [&h] { h.mods.Combo6_Click(); }},        {c.Combo4, [&h] { h.directories.Combo4_Click(); }},
+        {c.Combo5, [&h] { h.directories.Combo5_Click(); }}, {c.Combo7, [&h] { h.installs.Combo7_Click(); }},
+    };
+    for (const auto& [combo, handler] : selectors)
+        onPick(combo, handler);
+
+    const std::pair<QCheckBox*, std::function<void()>> boxes[] = {
+        {c.AsymmetricCheck, [&h] { h.options.AsymmetricCheck_Click(); }},
+        {c.FineCheck, [&h] { h.options.FineCheck_Click(); }},
+        {c.RollBarConstTotal, [&h] { h.options.RollBarConstTotal_Click(); }},
+        {c.SpringStiffnessProportional, [&h] { h.options.SpringStiffnessProportional_Click(); }},
+    };
+    for (const auto& [box, handler] : boxes)
+        onClick(box, handler);
+
+    const std::pair<QAction*, std::function<void()>> menu[] = {
+        {c.MnuNew, [&h] { h.files.MnuNew_Click(); }},
+        {c.MnuOpen, [&h] { h.files.MnuOpen_Click(); }},
+        {c.MnuSave, [&h] { h.files.MnuSave_Click(); }},
+        {c.MnuSaveAs, [&h] { h.files.MnuSaveAs_Click(); }},
+        {c.MnuRevert, [&h] { h.files.MnuRevert_Click(); }},
+        {c.MnuExport, [&h] { h.files.MnuExport_Click(); }},
+        {c.MnuExit, [&h] { h.files.MnuExit_Click(); }},
+        {c.MnuAddInstall, [&h] { h.installs.MnuAddInstall_Click(); }},
+        {c.MnuDeleteInstall, [&h] { h.installs.MnuDeleteInstall_Click(); }},
+        {c.MnuImportChassis, [&h] { h.files.MnuImportChassis_Click(); }},
+        {c.MnuImportDrivetrain, [&h] { h.files.MnuImportDrivetrain_Click(); }},
+        {c.MnuReverse, [&h] { h.files.MnuReverse_Click(); }},
+        {c.MnuShortFormat, [&h] { h.files.MnuShortFormat_Click(); }},
+        {c.MnuLongFormat, [&h] { h.files.MnuLongFormat_Click(); }},
+        {c.MnuHelp2, [&h] { h.help.MnuHelp2_Click(); }},
+        {c.MnuAbout, [&h] { h.help.MnuAbout_Click(); }},
+    };
+    for (const auto& [action, handler] : menu)
+        onMenu(action, handler);
+}
+
+void StartupForm::closeEvent(QCloseEvent* event)
+{
+    if (m_state.Ended) {
+        event->accept();
+        return;
+    }
+    bool close = false;
+    runUserHandler(*m_ctx, [&] { close = m_handlers->files.QueryClose(); });
+    if (close || m_state.Ended)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void StartupForm::SelectSavedUnits()
+{
+    if (m_state.UnitsIndex != 0 && m_state.UnitsIndex != 1)
+        endProgram(m_ctx->dialogs, catalogue::messages::CorruptedSettings, MessageIcon::Critical);
+    selectOption(m_controls.OptUnits[static_cast<size_t>(m_state.UnitsIndex)]);
+}
+
+void StartupForm::Form_Load()
+{
+    FormState& s = m_state;
+    Handlers& h = *m_handlers;
+    Platform& platform = m_ctx->platform;
+
+    s.CommandLine = platform.commandLine();
+    s.StartedWithFile = s.CommandLine.isEmpty() ? 0 : -1;
+    s.ModSelectArmed = -1;
+    s.TrackSelectArmed = 0;
+    s.FormulaSelectArmed = -1;
+    s.InstallSelectArmed = 0;
+
+    const ResolutionScale scale = ResizeForResolution(m_controls, platform, m_ctx->dialogs);
+    s.ResolutionScaleX = scale.x;
+    s.ResolutionScaleY = scale.y;
+
+    const VersionInfo version = platform.version();
+    setWindowTitle(QStringLiteral("Tunewright v%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
+
+    h.installs.ReadProgramSettings();
+    // The slot, offset, chassis, unit and engine tables are built into the program: nothing to fill.
+    h.directories.InstallDirFromCommandLine();
+    h.directories.RebuildPlayerList();
+    h.loader.LoadStartingSetup();
+    h.loader.LoadModData();
+    h.loader.DecodeSetup();
+    h.mods.FillModSelectors();
+    SelectSavedUnits();
+    h.drivetrain.FillDrivetrainSelectors();
+    h.display.RefreshAllValues();
+
+    s.StartedWithFile = 0;
+    s.TrackSelectArmed = -1;
+    s.InstallSelectArmed = -1;
+    s.SetupChanged = 0;
+}
+
+} // namespace tw

@@ -1,0 +1,48 @@
+// The main window. It owns the window state and the controls, makes one object per handler area
+// (editor, drivetrain, mods, charts, directories, installations, files, help) over a shared
+// FormContext, connects every control to its handler, and runs the start-up sequence in Form_Load.
+// Every handler a user sets off is guarded (ui/HandlerGuard.h): ProgramEnd quits at once without
+// writing settings, and no exception crosses the event loop.
+#pragma once
+
+#include "window/FormContext.h"
+#include "ui/FormControls.h"
+#include "window/FormState.h"
+
+#include <QMainWindow>
+#include <memory>
+
+namespace tw {
+
+class StartupForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent = nullptr);
+    ~StartupForm() override;
+
+    // The start-up sequence; throws ProgramEnd when a step cannot go on (its message already shown).
+    void Form_Load();
+    // Selects the Display Option button of the saved units; a damaged value ends the program.
+    void SelectSavedUnits();
+
+    FormState& state() { return m_state; }
+    FormControls& controls() { return m_controls; }
+    FormContext& context() { return *m_ctx; }
+    // True once a handler ended the program; the window then closes without asking.
+    bool ended() const { return m_state.Ended; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectHandlers();
+
+    FormState m_state;
+    FormControls m_controls;
+    std::unique_ptr<FormContext> m_ctx;
+    struct Handlers;
+    std::unique_ptr<Handlers> m_handlers;
+};
+
+} // namespace tw

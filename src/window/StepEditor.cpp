@@ -1,0 +1,40 @@
+#include "window/StepEditor.h"
+
+#include "window/ChartView.h"
+#include "catalogue/EngineTables.h"
+#include "editing/StepRules.h"
+#include "window/ValueDisplay.h"
+#include "window/FormState.h"
+
+namespace tw {
+
+void StepEditor::CmdInc_Click(int index)
+{
+    m_ctx.state.trace("CmdInc_Click");
+    step(index, true);
+}
+
+void StepEditor::CmdDec_Click(int index)
+{
+    m_ctx.state.trace("CmdDec_Click");
+    step(index, false);
+}
+
+void StepEditor::step(int slot, bool up)
+{
+    FormState& s = m_ctx.state;
+    s.SetupChanged = -1;
+    const editor::EditFlags flags{s.AsymmetricAdjust, s.FineAdjust, s.ConstantRollBars, s.ProportionalSprings};
+    // The weight split belongs to the car itself, not to the engine entry a formula lends it.
+    const float rearWeight = charts::chassisConstant(charts::RearWeightFraction, s.ChassisIndex, s.ModIndex);
+    const editor::StepOutcome outcome = editor::StepSlot(
+        s.SetupData, slot, up ? editor::StepDirection::Up : editor::StepDirection::Down, flags, s.ModIndex, rearWeight);
+    for (int label : outcome.valueLabels)
+        m_ctx.display->RefreshSlotLabel(label);
+    if (outcome.gearLabels)
+        m_ctx.display->RefreshGearLabels(slot);
+    if (outcome.redrawSpeedBands)
+        m_ctx.charts->DrawSpeedBandsChart(s.ModIndex, s.ChassisIndex);
+}
+
+} // namespace tw

@@ -1,0 +1,33 @@
+// Shows the stored values in the window: value labels, gear-set texts, overall ratios, locking
+// percentages and unit captions, in English or metric units; and the Display Option handler.
+#pragma once
+
+#include "window/FormContext.h"
+
+#include <QString>
+
+namespace tw {
+
+class ValueDisplay
+{
+public:
+    explicit ValueDisplay(FormContext& ctx) : m_ctx(ctx) {}
+
+    QString FormatSlotValue(int slot) const;
+    void RefreshAllValues();
+    void ShowGearRows();
+    void OptUnits_Click(int index);
+    // Label4 shows SetupFileName.
+    void ShowSetupFileName();
+    // Rewrites one slot's value label (wings read "None" below 0).
+    void RefreshSlotLabel(int slot);
+    // Rewrites the gear-set label and overall ratio of one gear slot 42..47.
+    void RefreshGearLabels(int slot);
+    void RefreshOverallRatios();
+    void RefreshLockingPercentages();
+
+private:
+    FormContext& m_ctx;
+};
+
+}  // namespace tw
