@@ -40,7 +40,7 @@ private slots:
             w.h.dialogs.expectOpenFile(w.path);
             w.files().MnuOpen_Click();
         }
-        QCOMPARE(w.h.state().SetupFileName, QString("x.be1"));
+        QCOMPARE(w.h.state().Document.SetupFileName, QString("x.be1"));
         QVERIFY(w.h.dialogs.verifyDone());
     }
 
@@ -55,7 +55,7 @@ private slots:
             w.h.dialogs.expectQuestion(true);
             w.files().MnuSave_Click();
         }
-        QCOMPARE(int(w.h.state().SetupChanged), 0);
+        QVERIFY(!w.h.state().Document.isModified());
         QVERIFY(w.h.dialogs.verifyDone());
     }
 };

@@ -17,7 +17,7 @@ namespace {
 
 } // namespace
 
-ModSelectorFill FillModSelectors(const ModSelectorState& state)
+ModSelectorFill modSelectorFill(const ModSelectorState& state)
 {
     std::optional<LauncherPathParts> launcher;
     if (state.startedWithFile) {
@@ -31,7 +31,7 @@ ModSelectorFill FillModSelectors(const ModSelectorState& state)
         corrupted();
     fill.modShown = modName(state.modIndex);
     fill.chassisCount = chassisCount(state.modIndex);
-    fill.wings = ApplyWingRule(state.modIndex, state.chassisIndex);
+    fill.wings = wingVisibility(state.modIndex, state.chassisIndex);
     fill.chassis = chassisNames(state.modIndex);
 
     fill.chassisIndex = state.chassisIndex;

@@ -45,6 +45,6 @@ struct ModSelectorFill
 // Throws ModSelectorsError (the corrupted-settings message) when the state does not fit the selectors:
 // a mod that is not installed, a launcher path without its directory levels, a formula above 2 or
 // below -1, a saved chassis or track index below -1.
-ModSelectorFill FillModSelectors(const ModSelectorState& state);
+ModSelectorFill modSelectorFill(const ModSelectorState& state);
 
 } // namespace tw::catalogue

@@ -9,7 +9,7 @@ constexpr int Porsche91710 = 6; // 1971CA "hg": no rear wing
 constexpr int Chaparral2F = 3;  // SCX "gn": the only SCX car with a wing
 } // namespace
 
-WingVisibility ApplyWingRule(int mod, int chassis)
+WingVisibility wingVisibility(int mod, int chassis)
 {
     switch (mod) {
     case Mod1969:

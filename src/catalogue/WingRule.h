@@ -15,6 +15,6 @@ struct WingVisibility
     std::optional<bool> rearShown;
 };
 
-WingVisibility ApplyWingRule(int mod, int chassis);
+WingVisibility wingVisibility(int mod, int chassis);
 
 } // namespace tw::catalogue

@@ -54,7 +54,7 @@ struct SelectionOutcome
 };
 
 // Stores the value of a selected position in the list's slot and says what to rewrite. With no
-// selection (-1) the stored value stays as it is. The window sets SetupChanged on every selection.
+// selection (-1) the stored value stays as it is.
 SelectionOutcome ApplyDrivetrainSelection(SetupDataTable& table, const setupslots::DrivetrainList& list, int position);
 
 } // namespace tw::editor

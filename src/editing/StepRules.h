@@ -1,7 +1,7 @@
 // What one click on a "<" or ">" button does to the setup: the plain step within a row's limits, the
 // twin rule that keeps left and right equal, the wing floor and the gear-set step, dispatched per slot
 // group. The rules change only the Current column; the result tells the window which texts to rewrite
-// and whether to redraw the speed bands chart (the window sets SetupChanged on every click itself).
+// and whether to redraw the speed bands chart.
 #pragma once
 
 #include "setup/SetupTables.h"

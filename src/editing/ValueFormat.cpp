@@ -7,7 +7,7 @@
 
 namespace tw::editor {
 
-QString FormatSlotValue(const SetupDataTable& table, int slot, int unitsIndex, int fineDisplayIndex,
+QString slotValueText(const SetupDataTable& table, int slot, int unitsIndex, int fineDisplayIndex,
                         const QLocale& locale)
 {
     const float factor = unitFactor(slot, unitsIndex);
@@ -28,7 +28,7 @@ QString ValueLabelText(const SetupDataTable& table, int slot, int unitsIndex, in
 {
     if (setupslots::isWingSlot(slot) && slotRow(table, slot).Current < 0.0f)
         return QStringLiteral("None");
-    return FormatSlotValue(table, slot, unitsIndex, fineDisplayIndex, locale);
+    return slotValueText(table, slot, unitsIndex, fineDisplayIndex, locale);
 }
 
 std::optional<int> gearTableRow(double value)
@@ -84,7 +84,7 @@ bool gearRowVisible(float gearCount, int gearSlot)
     return last >= static_cast<float>(gearSlot);
 }
 
-std::array<bool, 6> ShowGearRows(float gearCount)
+std::array<bool, 6> visibleGearRows(float gearCount)
 {
     std::array<bool, 6> visible{};
     for (int k = 0; k < 6; ++k)

@@ -16,7 +16,7 @@ namespace tw::editor {
 
 // The value of slot 0..34 multiplied by its unit factor in single precision and shown with the slot's
 // decimals in the locale's number format. RangeError for any other slot or column.
-QString FormatSlotValue(const SetupDataTable& table, int slot, int unitsIndex, int fineDisplayIndex,
+QString slotValueText(const SetupDataTable& table, int slot, int unitsIndex, int fineDisplayIndex,
                         const QLocale& locale);
 
 // The text of a value label 0..34: as FormatSlotValue, except that a wing below 0 reads "None".
@@ -48,6 +48,6 @@ QString LockingPercentText(const QString& clutchesText, const QString& angleText
 // 2 always are.
 bool gearRowVisible(float gearCount, int gearSlot);
 // The visibility of the rows of slots 42..47, in that order.
-std::array<bool, 6> ShowGearRows(float gearCount);
+std::array<bool, 6> visibleGearRows(float gearCount);
 
 } // namespace tw::editor

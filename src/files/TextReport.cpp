@@ -97,12 +97,12 @@ constexpr std::array<ValueLine, 3> DrivetrainValues{{
 // The report lists the wings the car offers on screen.
 bool frontWingOffered(int mod, int chassis)
 {
-    return catalogue::ApplyWingRule(mod, chassis).frontShown.value_or(false);
+    return catalogue::wingVisibility(mod, chassis).frontShown.value_or(false);
 }
 
 bool rearWingOffered(int mod, int chassis)
 {
-    return catalogue::ApplyWingRule(mod, chassis).rearShown.value_or(false);
+    return catalogue::wingVisibility(mod, chassis).rearShown.value_or(false);
 }
 
 class ReportWriter

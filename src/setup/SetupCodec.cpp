@@ -55,7 +55,7 @@ void requireSymmetryByte(const SetupImage& image)
 
 } // namespace
 
-DecodeResult DecodeSetup(const SetupImage& image, SetupDataTable& table, const GearDataTable& gears, int16_t modIndex)
+DecodeResult decodeSetup(const SetupImage& image, SetupDataTable& table, const GearDataTable& gears, int16_t modIndex)
 {
     for (int s = 0; s <= setupslots::ChassisHalfLast; ++s)
         slotRow(table, s).Current = readSlot(image, s);

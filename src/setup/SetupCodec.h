@@ -28,7 +28,7 @@ struct DrivetrainPositions
     std::array<int, 4> position{-1, -1, -1, -1};
 };
 
-DecodeResult DecodeSetup(const SetupImage& image, SetupDataTable& table, const GearDataTable& gears, int16_t modIndex);
+DecodeResult decodeSetup(const SetupImage& image, SetupDataTable& table, const GearDataTable& gears, int16_t modIndex);
 
 void EncodeSetup(SetupImage& image, const SetupDataTable& table, const SetupDataText& text,
                  const DrivetrainPositions& drivetrain, bool asymmetricChecked, int16_t modIndex);

@@ -6,9 +6,10 @@
 #include "platform/Numbers.h"
 #include "setup/SlotTable.h"
 
+#include <QList>
 #include <QString>
 #include <array>
-#include <vector>
+#include <memory>
 
 namespace tw {
 
@@ -19,21 +20,25 @@ struct SetupDataRow
     float Maximum = 0.0f;
     float Step = 0.0f;
     float FineStep = 0.0f;
+    bool operator==(const SetupDataRow&) const = default;
 };
 
-// One row per line of the mod's setup data file.
-using SetupDataTable = std::vector<SetupDataRow>;
+// One row per line of the mod's setup data file. Implicitly shared, so the documents an undo history keeps
+// share every table they did not change.
+using SetupDataTable = QList<SetupDataRow>;
 // The same lines as text fields 1..6, stored at indices 0..5 (field 2, the text behind Minimum, is [1]).
-using SetupDataText = std::vector<std::array<QString, 6>>;
+using SetupDataText = QList<std::array<QString, 6>>;
 
 struct GearSet
 {
     QString label;
     QString RatioText;  // shown as the gear label and in the Differential Ratio list
     QString RatioValue; // the ratio as text
+    bool operator==(const GearSet&) const = default;
 };
 
-// Exactly 90 gear sets, allocated once; a load overwrites only the rows its file has.
+// Exactly 90 gear sets, allocated once; a load overwrites only the rows its file has. Copies share the rows
+// until one of them is written.
 class GearDataTable
 {
 public:
@@ -41,14 +46,22 @@ public:
     {
         if (k < 0 || k >= setupslots::GearTableRows)
             throw RangeError("gear-set index outside the gear table");
-        return m_rows[static_cast<size_t>(k)];
+        return (*m_rows)[static_cast<size_t>(k)];
     }
-    GearSet& row(int k) { return const_cast<GearSet&>(static_cast<const GearDataTable&>(*this).row(k)); }
+    GearSet& row(int k)
+    {
+        static_cast<const GearDataTable&>(*this).row(k); // the range check
+        if (m_rows.use_count() > 1)
+            m_rows = std::make_shared<Rows>(*m_rows);
+        return (*m_rows)[static_cast<size_t>(k)];
+    }
     // RatioValue of row k as a 32-bit float; RangeError outside 0..89.
     float ratio(int k) const { return num::readNumberF(row(k).RatioValue); }
+    bool operator==(const GearDataTable& other) const { return m_rows == other.m_rows || *m_rows == *other.m_rows; }
 
 private:
-    std::array<GearSet, setupslots::GearTableRows> m_rows;
+    using Rows = std::array<GearSet, setupslots::GearTableRows>;
+    std::shared_ptr<Rows> m_rows = std::make_shared<Rows>();
 };
 
 // The row of a slot; RangeError when the table is too short for it.

@@ -87,4 +87,10 @@ void buildMainMenu(QMainWindow& window, FormControls& c)
              {{&FormControls::MnuHelp2, "MnuHelp2", "Help"}, {&FormControls::MnuAbout, "MnuAbout", "About"}});
 }
 
+void showFormatChoice(FormControls& controls, bool shortFormat)
+{
+    controls.MnuShortFormat->setChecked(shortFormat);
+    controls.MnuLongFormat->setChecked(!shortFormat);
+}
+
 } // namespace tw

@@ -8,5 +8,7 @@ namespace tw {
 struct FormControls;
 
 void buildMainMenu(QMainWindow& window, FormControls& controls);
+// Checks the Save As format item that is chosen and unchecks the other.
+void showFormatChoice(FormControls& controls, bool shortFormat);
 
 } // namespace tw

@@ -40,7 +40,7 @@ void ChartView::DrawTorqueChart(int16_t modIndex, int16_t chassisIndex)
     m_ctx.state.trace("DrawTorqueChart");
     try {
         charts::paintTorqueChart(*m_ctx.controls.PictureChart, m_torqueArea, m_curve, modIndex, chassisIndex,
-                                m_ctx.state.FormulaIndex, scale());
+                                m_ctx.state.Document.FormulaIndex, scale());
     } catch (const charts::EngineCurveError& error) {
         endProgram(m_ctx.dialogs, error.text(), error.icon());
     }
@@ -54,14 +54,14 @@ void ChartView::DrawSpeedBandsChart(int16_t modIndex, int16_t chassisIndex)
     charts::SpeedChartInput input;
     input.mod = modIndex;
     input.chassis = chassisIndex;
-    input.formula = s.FormulaIndex;
-    input.metric = !c.OptUnits[0]->isChecked();
+    input.formula = s.Document.FormulaIndex;
+    input.metric = s.UnitsIndex != 0;
     for (int gear = 0; gear < 6; ++gear) {
         const int slot = setupslots::FirstGearSetSlot + gear;
-        input.gearRatios[static_cast<size_t>(gear)] = ratioOfRow(s.GearData, slotRow(s.SetupData, slot).Current);
+        input.gearRatios[static_cast<size_t>(gear)] = ratioOfRow(s.Document.GearData, slotRow(s.Document.SetupData, slot).Current);
     }
-    const double firstDifferential = num::roundHalfEven(slotRow(s.SetupData, setupslots::DifferentialSlot).Minimum);
-    input.differentialRatio = ratioOfRow(s.GearData, firstDifferential + c.Combo1[0]->currentIndex());
+    const double firstDifferential = num::roundHalfEven(slotRow(s.Document.SetupData, setupslots::DifferentialSlot).Minimum);
+    input.differentialRatio = ratioOfRow(s.Document.GearData, firstDifferential + s.Document.Drivetrain.position[0]);
     input.scale = scale();
     try {
         const QString caption = charts::paintSpeedBandsChart(*c.PictureChart2, *c.MaxSpeed, m_speedArea, m_curve, input);

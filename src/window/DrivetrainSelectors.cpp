@@ -22,8 +22,10 @@ void DrivetrainSelectors::FillDrivetrainSelectors()
     for (int index : FillOrder) {
         const setupslots::DrivetrainList& list = editor::drivetrainList(index);
         QComboBox* combo = m_ctx.controls.Combo1[static_cast<size_t>(index)];
-        refillList(combo, editor::DrivetrainItems(s.SetupData, s.GearData, list));
-        selectEntry(combo, editor::DrivetrainPosition(s.SetupData, list, combo->count()));
+        refillList(combo, editor::DrivetrainItems(s.Document.SetupData, s.Document.GearData, list));
+        const int position = editor::DrivetrainPosition(s.Document.SetupData, list, combo->count());
+        s.Document.Drivetrain.position[static_cast<size_t>(index)] = position;
+        selectEntry(combo, position);
     }
 }
 
@@ -31,24 +33,17 @@ void DrivetrainSelectors::Combo1_Click(int index)
 {
     FormState& s = m_ctx.state;
     s.trace("Combo1_Click");
-    s.SetupChanged = -1;
     const int position = m_ctx.controls.Combo1[static_cast<size_t>(index)]->currentIndex();
+    s.Document.Drivetrain.position[static_cast<size_t>(index)] = position;
     const editor::SelectionOutcome outcome =
-        editor::ApplyDrivetrainSelection(s.SetupData, editor::drivetrainList(index), position);
+        editor::ApplyDrivetrainSelection(s.Document.SetupData, editor::drivetrainList(index), position);
     if (outcome.overallRatios)
         m_ctx.display->RefreshOverallRatios();
     if (outcome.lockingPercents)
         m_ctx.display->RefreshLockingPercentages();
     if (outcome.redrawSpeedBands)
-        m_ctx.charts->DrawSpeedBandsChart(s.ModIndex, s.ChassisIndex);
+        m_ctx.charts->DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
 }
 
-DrivetrainPositions DrivetrainSelectors::positions() const
-{
-    DrivetrainPositions result;
-    for (size_t i = 0; i < result.position.size(); ++i)
-        result.position[i] = m_ctx.controls.Combo1[i]->currentIndex();
-    return result;
-}
 
 } // namespace tw

@@ -16,8 +16,6 @@ public:
     // its list (other than -1) raises an error to the caller.
     void FillDrivetrainSelectors();
     void Combo1_Click(int index);
-    // The selected positions, as the encoder reads them.
-    DrivetrainPositions positions() const;
 
 private:
     FormContext& m_ctx;

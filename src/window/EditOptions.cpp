@@ -12,14 +12,9 @@ namespace tw {
 
 namespace {
 
-editor::EditFlags flagsOf(const FormState& s)
-{
-    return {s.AsymmetricAdjust, s.FineAdjust, s.ConstantRollBars, s.ProportionalSprings};
-}
-
 void storeFlags(FormState& s, const editor::EditFlags& flags)
 {
-    s.AsymmetricAdjust = flags.AsymmetricAdjust;
+    s.Document.AsymmetricChecked = flags.AsymmetricAdjust != 0;
     s.FineAdjust = flags.FineAdjust;
     s.ConstantRollBars = flags.ConstantRollBars;
     s.ProportionalSprings = flags.ProportionalSprings;
@@ -54,12 +49,12 @@ void applyBox(FormContext& ctx, editor::EditOption option)
 {
     FormState& s = ctx.state;
     const bool checked = isChecked(boxOf(ctx.controls, option));
-    storeFlags(s, editor::setEditOption(flagsOf(s), option, checked));
+    storeFlags(s, editor::setEditOption(editFlags(s), option, checked));
     if (!checked)
         return;
     if (const std::optional<editor::EditOption> other = editor::excludedOption(option)) {
         setCheck(boxOf(ctx.controls, *other), false);
-        storeFlags(s, editor::setEditOption(flagsOf(s), option, true));
+        storeFlags(s, editor::setEditOption(editFlags(s), option, true));
     }
 }
 
@@ -93,8 +88,8 @@ void EditOptions::SpringStiffnessProportional_Click()
 void EditOptions::ShowSymmetryFromImage()
 {
     FormState& s = m_ctx.state;
-    const bool sidesKeptEqual = s.Image.readByte(setupslots::SymmetryByteOffset) != 0;
-    s.AsymmetricAdjust = sidesKeptEqual ? 0 : -1;
+    const bool sidesKeptEqual = s.Document.Image.readByte(setupslots::SymmetryByteOffset) != 0;
+    s.Document.AsymmetricChecked = !sidesKeptEqual;
     setCheck(m_ctx.controls.AsymmetricCheck, !sidesKeptEqual);
 }
 

@@ -47,8 +47,8 @@ private:
     // cancelled or the file is no setup file (its message shown). Throws when the file cannot be read.
     std::optional<SetupImage> pickSetupFile(FileDialogResult& chosen);
     // Encodes a copy of the image (converted when a format is given), writes it and, only then, takes
-    // the copy and the refreshed ratios as the program's. False after telling the user what failed.
-    bool writeSetup(const QString& path, std::optional<bool> shortChosen);
+    // the copy, the refreshed ratios and the file's name as the program's. False after telling the user what failed.
+    bool writeSetup(const QString& path, const QString& fileTitle, std::optional<bool> shortChosen);
     void saveFailed(const QString& text);
     bool commitOpen(const QString& fileTitle, const QString& path, const SetupImage& buffer, int16_t modBefore);
     void importHalf(bool chassis);

@@ -36,14 +36,14 @@ PreparedOpen prepareOpen(const FormState& s, const QString& programDir, const QS
                          const SetupImage& buffer)
 {
     PreparedOpen p;
-    p.data = catalogue::LoadSetupData(programDir, s.ModIndex);
-    p.gears = s.GearData;
-    catalogue::LoadGearData(programDir, s.ModIndex, p.gears);
+    p.data = catalogue::LoadSetupData(programDir, s.Document.ModIndex);
+    p.gears = s.Document.GearData;
+    catalogue::LoadGearData(programDir, s.Document.ModIndex, p.gears);
     SetupDataTable decoded = p.data.table;
-    tw::DecodeSetup(buffer, decoded, p.gears, s.ModIndex);
+    tw::decodeSetup(buffer, decoded, p.gears, s.Document.ModIndex);
     fileops::checkDrivetrainFits(decoded, p.gears);
     p.formula = fileops::formulaOfTitle(fileTitle);
-    if (p.formula >= catalogue::formulas(s.ModIndex).size())
+    if (p.formula >= catalogue::formulas(s.Document.ModIndex).size())
         throw RangeError("formula digit beyond the mod's formulas");
     return p;
 }
@@ -69,16 +69,16 @@ FileDialogRequest FileCommands::openRequest() const
     const FormState& s = m_ctx.state;
     FileDialogRequest request;
     request.filter = fileops::BuildOpenFilter();
-    request.selectedFilter = s.FormulaIndex + 2;
+    request.selectedFilter = s.Document.FormulaIndex + 2;
     request.fileMustExist = true;
     request.hideReadOnly = true;
-    request.initialName = paths::join(m_ctx.directories->SetupDirectory(), "*.*" + QString::number(s.FormulaIndex + 1));
+    request.initialName = paths::join(m_ctx.directories->SetupDirectory(), "*.*" + QString::number(s.Document.FormulaIndex + 1));
     return request;
 }
 
 void FileCommands::askSaveFirst()
 {
-    if (m_ctx.state.SetupChanged && m_ctx.dialogs.askYesNo(fileops::messages::SaveFirst))
+    if (m_ctx.state.Document.isModified() && m_ctx.dialogs.askYesNo(fileops::messages::SaveFirst))
         MnuSave_Click();
 }
 
@@ -99,12 +99,12 @@ bool FileCommands::DetectModFromFile(const QString& fileTitle, const SetupImage&
 {
     FormState& s = m_ctx.state;
     if (const std::optional<int16_t> mod = fileops::modOfChassisCode(fileops::chassisCodeOfTitle(fileTitle))) {
-        s.ModIndex = *mod;
+        s.Document.ModIndex = *mod;
     } else if (const std::optional<ModYearDialog> dialog = fileops::modYearDialogFor(image)) {
         if (const std::optional<int16_t> chosen = m_ctx.dialogs.chooseModYear(*dialog))
-            s.ModIndex = *chosen;
+            s.Document.ModIndex = *chosen;
     }
-    if (!catalogue::isModInstalled(s.InstallDir, s.ModIndex)) {
+    if (!catalogue::isModInstalled(s.InstallDir, s.Document.ModIndex)) {
         m_ctx.dialogs.message(fileops::messages::ModNotInstalled, MessageIcon::Warning);
         return false;
     }
@@ -116,14 +116,14 @@ void FileCommands::MnuOpen_Click()
     FormState& s = m_ctx.state;
     s.trace("MnuOpen_Click");
     askSaveFirst();
-    const int16_t modBefore = s.ModIndex;
+    const int16_t modBefore = s.Document.ModIndex;
     FileDialogResult chosen;
     try {
         const std::optional<SetupImage> buffer = pickSetupFile(chosen);
         if (!buffer)
             return;
         if (!DetectModFromFile(chosen.fileTitle, *buffer)) {
-            s.ModIndex = modBefore;
+            s.Document.ModIndex = modBefore;
             return;
         }
         if (commitOpen(chosen.fileTitle, chosen.path, *buffer, modBefore))
@@ -131,7 +131,7 @@ void FileCommands::MnuOpen_Click()
     } catch (const std::exception&) {
         // Unreadable, 1 to 3 bytes, data files, gear sets, wings, formula: all the file's fault.
     }
-    s.ModIndex = modBefore;
+    s.Document.ModIndex = modBefore;
     m_ctx.dialogs.beep();
     m_ctx.dialogs.message(fileops::messages::SomethingWrong, MessageIcon::Information);
 }
@@ -144,23 +144,23 @@ bool FileCommands::commitOpen(const QString& fileTitle, const QString& path, con
     PreparedOpen p = prepareOpen(s, m_ctx.platform.programDirectory(), fileTitle, buffer);
 
     // The snapshot holds the mod the window still shows, not the one just detected.
-    const int16_t mod = s.ModIndex;
-    s.ModIndex = modBefore;
+    const int16_t mod = s.Document.ModIndex;
+    s.Document.ModIndex = modBefore;
     WindowSnapshot before(m_ctx);
-    s.ModIndex = mod;
+    s.Document.ModIndex = mod;
     try {
-        s.Image = buffer;
+        s.Document.Image = buffer;
         s.ModSelectArmed = 0;
         showText(c.Combo2, catalogue::modName(mod));
         m_ctx.mods->ApplyModLayout(mod);
         s.ModSelectArmed = -1;
-        s.SetupText = std::move(p.data.text);
-        s.SetupData = std::move(p.data.table);
-        s.GearData = p.gears;
+        s.Document.SetupText = std::move(p.data.text);
+        s.Document.SetupData = std::move(p.data.table);
+        s.Document.GearData = p.gears;
         m_ctx.loader->DecodeSetup();
         m_ctx.drivetrain->FillDrivetrainSelectors();
         m_ctx.display->RefreshAllValues();
-        s.SetupFileName = fileTitle;
+        s.Document.SetupFileName = fileTitle;
         m_ctx.display->ShowSetupFileName();
 
         refillList(c.Combo3, catalogue::chassisNames(mod));
@@ -178,14 +178,14 @@ bool FileCommands::commitOpen(const QString& fileTitle, const QString& path, con
 
         // The formula names follow the mod, so the list is refilled before its entry is chosen.
         refillList(c.Combo6, catalogue::formulas(mod));
-        s.FormulaIndex = p.formula;
+        s.Document.FormulaIndex = p.formula;
         selectEntry(c.Combo6, p.formula);
 
         const PathNames names = playerAndTrack(path);
         showText(c.Combo4, names.player);
         showText(c.Combo5, names.track);
         m_ctx.options->ShowSymmetryFromImage();
-        s.SetupChanged = 0;
+        s.Document.markUnchanged();
         return true;
     } catch (const std::exception&) {
         before.restore();

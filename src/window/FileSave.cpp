@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "setup/SetupCodec.h"
 #include "setup/SetupFile.h"
+#include "ui/MainMenu.h"
 #include "ui/FormControls.h"
 #include "window/FormState.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 QString currentExtension(const FormState& s, const FormControls& c)
 {
-    return catalogue::chassisCode(s.ModIndex, c.Combo3->currentIndex()) + QString::number(s.FormulaIndex + 1);
+    return catalogue::chassisCode(s.Document.ModIndex, c.Combo3->currentIndex()) + QString::number(s.Document.FormulaIndex + 1);
 }
 
 } // namespace
@@ -33,17 +34,17 @@ void FileCommands::saveFailed(const QString& text)
     m_ctx.dialogs.message(text, MessageIcon::Warning);
 }
 
-bool FileCommands::writeSetup(const QString& path, std::optional<bool> shortChosen)
+bool FileCommands::writeSetup(const QString& path, const QString& fileTitle, std::optional<bool> shortChosen)
 {
     FormState& s = m_ctx.state;
-    SetupDataTable table = s.SetupData;
-    SetupImage image = s.Image;
+    SetupDataTable table = s.Document.SetupData;
+    SetupImage image = s.Document.Image;
     try {
-        fileops::RefreshGearRatios(table, s.GearData);
-        EncodeSetup(image, table, s.SetupText, m_ctx.drivetrain->positions(),
-                    m_ctx.controls.AsymmetricCheck->isChecked(), s.ModIndex);
+        fileops::RefreshGearRatios(table, s.Document.GearData);
+        EncodeSetup(image, table, s.Document.SetupText, s.Document.Drivetrain, s.Document.AsymmetricChecked,
+                    s.Document.ModIndex);
         if (shortChosen)
-            fileops::convertFormat(image, s.ModIndex, *shortChosen);
+            fileops::convertFormat(image, s.Document.ModIndex, *shortChosen);
     } catch (const std::exception&) {
         saveFailed(fileops::messages::SaveBadGearSet);
         return false;
@@ -52,9 +53,10 @@ bool FileCommands::writeSetup(const QString& path, std::optional<bool> shortChos
         saveFailed(fileops::messages::saveNotWritten(path));
         return false;
     }
-    s.SetupData = std::move(table);
-    s.Image = std::move(image);
-    s.SetupChanged = 0;
+    s.Document.SetupData = std::move(table);
+    s.Document.Image = std::move(image);
+    s.Document.SetupFileName = fileTitle;
+    s.Document.markUnchanged();
     return true;
 }
 
@@ -62,14 +64,14 @@ void FileCommands::MnuSave_Click()
 {
     FormState& s = m_ctx.state;
     s.trace("MnuSave_Click");
-    if (fileops::isDefaultSetupName(s.SetupFileName)) {
+    if (fileops::isDefaultSetupName(s.Document.SetupFileName)) {
         m_ctx.dialogs.message(fileops::messages::DefaultNotOverwritten, MessageIcon::Information);
         return;
     }
-    const QString path = paths::join(m_ctx.directories->SetupDirectory(), s.SetupFileName);
+    const QString path = paths::join(m_ctx.directories->SetupDirectory(), s.Document.SetupFileName);
     if (FileExists(path) && !m_ctx.dialogs.askYesNo(fileops::messages::Overwrite))
         return;
-    writeSetup(path, std::nullopt);
+    writeSetup(path, s.Document.SetupFileName, std::nullopt);
 }
 
 void FileCommands::MnuSaveAs_Click()
@@ -90,22 +92,21 @@ void FileCommands::MnuSaveAs_Click()
     // The dialog asked about the name as typed; a different name that exists is asked about here.
     if (name.path != chosen.path && FileExists(name.path) && !m_ctx.dialogs.askYesNo(fileops::messages::Overwrite))
         return;
-    if (!writeSetup(name.path, c.MnuShortFormat->isChecked()))
+    if (!writeSetup(name.path, name.fileTitle, s.Document.ShortFormat))
         return;
-    s.SetupFileName = name.fileTitle;
     m_ctx.display->ShowSetupFileName();
 }
 
 void FileCommands::MnuShortFormat_Click()
 {
-    m_ctx.controls.MnuShortFormat->setChecked(true);
-    m_ctx.controls.MnuLongFormat->setChecked(false);
+    m_ctx.state.Document.ShortFormat = true;
+    showFormatChoice(m_ctx.controls, true);
 }
 
 void FileCommands::MnuLongFormat_Click()
 {
-    m_ctx.controls.MnuLongFormat->setChecked(true);
-    m_ctx.controls.MnuShortFormat->setChecked(false);
+    m_ctx.state.Document.ShortFormat = false;
+    showFormatChoice(m_ctx.controls, false);
 }
 
 } // namespace tw

@@ -3,8 +3,8 @@
 // and each handler tests them exactly as the window always has (some for "not 0", some for "-1").
 #pragma once
 
-#include "setup/SetupImage.h"
-#include "setup/SetupTables.h"
+#include "document/SetupDocument.h"
+#include "editing/StepRules.h"
 
 #include <QLocale>
 #include <QString>
@@ -17,7 +17,6 @@ struct FormState
 {
     QString CommandLine; // exactly as received
     int16_t StartedWithFile = 0;
-    int16_t SetupChanged = 0;
 
     int16_t ModSelectArmed = 0;
     int16_t ChassisSelectArmed = 0;
@@ -25,27 +24,21 @@ struct FormState
     int16_t FormulaSelectArmed = 0;
     int16_t InstallSelectArmed = 0;
 
-    int16_t ModIndex = 0;
-    int16_t ChassisIndex = 0;
-    int16_t FormulaIndex = 0;
     int16_t PlayerIndex = 0;
     int16_t TrackIndex = 0;
     int16_t ChassisCount = 0;
     int16_t UnitsIndex = 0;
     int16_t FineDisplayIndex = 0;
 
-    int16_t AsymmetricAdjust = 0;
     int16_t FineAdjust = 0;
     int16_t ConstantRollBars = 0;
     int16_t ProportionalSprings = 0;
 
-    QString InstallDir;    // selected installation, no trailing separator
-    QString SetupFileName; // loaded file's name without directory
+    QString InstallDir; // selected installation, no trailing separator
 
-    SetupImage Image;
-    SetupDataTable SetupData;
-    SetupDataText SetupText;
-    GearDataTable GearData;
+    // The setup being edited; everything else here is the session around it.
+    SetupDocument Document;
+
 
     float ResolutionScaleX = 0.0f;
     float ResolutionScaleY = 0.0f;
@@ -64,5 +57,11 @@ struct FormState
             Trace << QLatin1String(handler);
     }
 };
+
+// The edit option flags as the step rules take them; Asymmetric Adjust is the document's symmetry choice.
+inline editor::EditFlags editFlags(const FormState& s)
+{
+    return {int16_t(s.Document.AsymmetricChecked ? -1 : 0), s.FineAdjust, s.ConstantRollBars, s.ProportionalSprings};
+}
 
 } // namespace tw

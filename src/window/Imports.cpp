@@ -33,13 +33,13 @@ void FileCommands::importHalf(bool chassis)
     if (!buffer)
         return;
 
-    SetupDataTable table = s.SetupData;
+    SetupDataTable table = s.Document.SetupData;
     try {
         if (chassis)
-            fileops::importChassis(*buffer, table, s.ModIndex);
+            fileops::importChassis(*buffer, table, s.Document.ModIndex);
         else {
-            fileops::importDrivetrain(*buffer, table, s.GearData);
-            fileops::checkDrivetrainFits(table, s.GearData);
+            fileops::importDrivetrain(*buffer, table, s.Document.GearData);
+            fileops::checkDrivetrainFits(table, s.Document.GearData);
         }
     } catch (const std::exception&) {
         incompatible();
@@ -48,12 +48,11 @@ void FileCommands::importHalf(bool chassis)
 
     WindowSnapshot before(m_ctx);
     try {
-        s.Image = std::move(*buffer);
-        s.SetupData = std::move(table);
+        s.Document.Image = std::move(*buffer);
+        s.Document.SetupData = std::move(table);
         if (!chassis)
             m_ctx.drivetrain->FillDrivetrainSelectors();
         m_ctx.display->RefreshAllValues();
-        s.SetupChanged = -1;
     } catch (const std::exception&) {
         before.restore();
         incompatible();
@@ -77,7 +76,7 @@ void FileCommands::MnuReverse_Click()
     FormState& s = m_ctx.state;
     s.trace("MnuReverse_Click");
     for (int left = 0; setupslots::isCornerSlot(left); left += 2)
-        std::swap(slotRow(s.SetupData, left).Current, slotRow(s.SetupData, left + 1).Current);
+        std::swap(slotRow(s.Document.SetupData, left).Current, slotRow(s.Document.SetupData, left + 1).Current);
     m_ctx.display->RefreshAllValues();
 }
 

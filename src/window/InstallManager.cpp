@@ -3,6 +3,7 @@
 #include "settings/ProgramSettings.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
+#include "ui/MainMenu.h"
 #include "ui/ControlHelpers.h"
 #include "ui/FormControls.h"
 #include "window/FormState.h"
@@ -24,16 +25,16 @@ void InstallManager::ReadProgramSettings()
     }
     s.InstallDir = settings.selectedInstall;
     s.PlayerIndex = settings.PlayerIndex;
-    s.ModIndex = settings.ModIndex;
-    s.ChassisIndex = settings.ChassisIndex;
-    s.FormulaIndex = settings.FormulaIndex;
+    s.Document.ModIndex = settings.ModIndex;
+    s.Document.ChassisIndex = settings.ChassisIndex;
+    s.Document.FormulaIndex = settings.FormulaIndex;
     s.TrackIndex = settings.TrackIndex;
     s.UnitsIndex = settings.UnitsIndex;
     refillList(c.Combo7, settings.installs);
     // Not armed during start-up: this only shows the entry.
     selectEntry(c.Combo7, static_cast<int>(settings.installs.indexOf(settings.selectedInstall)));
-    c.MnuLongFormat->setChecked(settings.longFormat);
-    c.MnuShortFormat->setChecked(!settings.longFormat);
+    s.Document.ShortFormat = !settings.longFormat;
+    showFormatChoice(c, s.Document.ShortFormat);
 }
 
 void InstallManager::WriteProgramSettings()
@@ -43,10 +44,10 @@ void InstallManager::WriteProgramSettings()
     install::ProgramSettings settings;
     settings.selectedInstall = c.Combo7->currentText();
     settings.PlayerIndex = s.PlayerIndex;
-    settings.ModIndex = s.ModIndex;
-    settings.longFormat = !c.MnuShortFormat->isChecked();
-    settings.ChassisIndex = s.ChassisIndex;
-    settings.FormulaIndex = s.FormulaIndex;
+    settings.ModIndex = s.Document.ModIndex;
+    settings.longFormat = !s.Document.ShortFormat;
+    settings.ChassisIndex = s.Document.ChassisIndex;
+    settings.FormulaIndex = s.Document.FormulaIndex;
     settings.TrackIndex = s.TrackIndex;
     settings.UnitsIndex = s.UnitsIndex;
     for (int i = 0; i < c.Combo7->count(); ++i)

@@ -41,9 +41,9 @@ void InstallManager::Combo7_Click()
     if (s.InstallSelectArmed != -1)
         return;
     s.InstallDir = c.Combo7->currentText();
-    s.ModIndex = 0;
-    s.ChassisIndex = 0;
-    s.FormulaIndex = 0;
+    s.Document.ModIndex = 0;
+    s.Document.ChassisIndex = 0;
+    s.Document.FormulaIndex = 0;
     s.PlayerIndex = 0;
     s.TrackIndex = 0;
     s.UnitsIndex = 0;
@@ -51,7 +51,7 @@ void InstallManager::Combo7_Click()
     m_ctx.loader->LoadModData();
     m_ctx.loader->LoadStartingSetup();
     // The new setup's symmetry byte does not set Asymmetric Adjust here: the box keeps its state.
-    DecodeSetup(s.Image, s.SetupData, s.GearData, s.ModIndex);
+    decodeSetup(s.Document.Image, s.Document.SetupData, s.Document.GearData, s.Document.ModIndex);
     m_ctx.mods->FillModSelectors();
     // UnitsIndex is English now; the option buttons and the speed bands chart follow it.
     selectOption(c.OptUnits[0]);
@@ -64,7 +64,7 @@ void InstallManager::MnuAddInstall_Click()
     FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
     s.trace("MnuAddInstall_Click");
-    if (s.SetupChanged != 0 && m_ctx.dialogs.askYesNo(fileops::messages::SaveFirst))
+    if (s.Document.isModified() && m_ctx.dialogs.askYesNo(fileops::messages::SaveFirst))
         m_ctx.files->MnuSave_Click();
     try {
         const FileDialogResult chosen =

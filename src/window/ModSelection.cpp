@@ -41,7 +41,7 @@ void showWing(FormControls& c, int slot, int caption, bool shown)
 void ModSelection::ApplyWingRule(int16_t modIndex, int16_t chassisIndex)
 {
     FormControls& c = m_ctx.controls;
-    const catalogue::WingVisibility wings = catalogue::ApplyWingRule(modIndex, chassisIndex);
+    const catalogue::WingVisibility wings = catalogue::wingVisibility(modIndex, chassisIndex);
     c.Wings->setEnabled(wings.groupShown);
     c.Wings->setVisible(wings.groupShown);
     if (wings.frontShown)
@@ -55,7 +55,7 @@ void ModSelection::ApplyModLayout(int16_t modIndex)
     FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
     s.ChassisCount = catalogue::chassisCount(modIndex);
-    ApplyWingRule(modIndex, s.ChassisIndex);
+    ApplyWingRule(modIndex, s.Document.ChassisIndex);
     c.AsymmetricCheck->setVisible(true);
     c.MnuReverse->setEnabled(true);
     c.Combo6->setVisible(true);
@@ -69,32 +69,32 @@ void ModSelection::FillModSelectors()
     try {
         catalogue::ModSelectorState request;
         request.installDir = s.InstallDir;
-        request.modIndex = s.ModIndex;
-        request.chassisIndex = s.ChassisIndex;
-        request.formulaIndex = s.FormulaIndex;
+        request.modIndex = s.Document.ModIndex;
+        request.chassisIndex = s.Document.ChassisIndex;
+        request.formulaIndex = s.Document.FormulaIndex;
         request.trackIndex = s.TrackIndex;
         request.trackCount = c.Combo5->count();
         request.startedWithFile = s.StartedWithFile != 0;
         request.commandLine = s.CommandLine;
-        const catalogue::ModSelectorFill fill = catalogue::FillModSelectors(request);
+        const catalogue::ModSelectorFill fill = catalogue::modSelectorFill(request);
 
         refillList(c.Combo2, fill.mods);
         s.ModSelectArmed = 0;
         const bool modShown = showText(c.Combo2, fill.modShown);
         s.ChassisCount = fill.chassisCount;
-        ApplyWingRule(s.ModIndex, s.ChassisIndex);
+        ApplyWingRule(s.Document.ModIndex, s.Document.ChassisIndex);
         s.ModSelectArmed = -1;
         if (!modShown)
             throw catalogue::ModSelectorsError(catalogue::messages::CorruptedSettings, MessageIcon::Critical);
 
         refillList(c.Combo3, fill.chassis);
         s.ChassisSelectArmed = -1;
-        s.ChassisIndex = fill.chassisIndex;
+        s.Document.ChassisIndex = fill.chassisIndex;
         selectEntry(c.Combo3, fill.chassisSelection);
 
         refillList(c.Combo6, fill.formulas);
-        s.FormulaIndex = fill.formulaIndex;
-        selectEntry(c.Combo6, s.FormulaIndex);
+        s.Document.FormulaIndex = fill.formulaIndex;
+        selectEntry(c.Combo6, s.Document.FormulaIndex);
 
         if (fill.playerShown && fill.trackShown) {
             if (!showDirectoryName(c.Combo4, *fill.playerShown) || !showDirectoryName(c.Combo5, *fill.trackShown))
@@ -117,19 +117,19 @@ void ModSelection::Combo2_Click()
     if (s.ModSelectArmed == 0)
         return;
     if (const std::optional<int16_t> mod = catalogue::modIndexOf(c.Combo2->currentText())) {
-        s.ModIndex = *mod;
-        ApplyModLayout(s.ModIndex);
+        s.Document.ModIndex = *mod;
+        ApplyModLayout(s.Document.ModIndex);
     }
 
-    refillList(c.Combo3, catalogue::chassisNames(s.ModIndex).mid(0, s.ChassisCount));
-    if (s.ChassisIndex > s.ChassisCount - 1)
-        s.ChassisIndex = 0;
-    selectEntry(c.Combo3, s.ChassisIndex);
+    refillList(c.Combo3, catalogue::chassisNames(s.Document.ModIndex).mid(0, s.ChassisCount));
+    if (s.Document.ChassisIndex > s.ChassisCount - 1)
+        s.Document.ChassisIndex = 0;
+    selectEntry(c.Combo3, s.Document.ChassisIndex);
 
-    refillList(c.Combo6, catalogue::formulas(s.ModIndex));
-    if (s.FormulaIndex > catalogue::FormulaCount - 1)
-        s.FormulaIndex = 0;
-    selectEntry(c.Combo6, s.FormulaIndex);
+    refillList(c.Combo6, catalogue::formulas(s.Document.ModIndex));
+    if (s.Document.FormulaIndex > catalogue::FormulaCount - 1)
+        s.Document.FormulaIndex = 0;
+    selectEntry(c.Combo6, s.Document.FormulaIndex);
 
     m_ctx.loader->LoadModData();
     if (!s.StartedWithFile)
@@ -147,12 +147,12 @@ void ModSelection::Combo3_Click()
     s.trace("Combo3_Click");
     if (s.ChassisSelectArmed == 0)
         return;
-    s.ChassisIndex = static_cast<int16_t>(m_ctx.controls.Combo3->currentIndex());
+    s.Document.ChassisIndex = static_cast<int16_t>(m_ctx.controls.Combo3->currentIndex());
     m_ctx.display->ShowGearRows();
-    if (s.ModIndex == catalogue::Mod1971CA || s.ModIndex == catalogue::ModSCX)
-        ApplyWingRule(s.ModIndex, s.ChassisIndex);
-    m_ctx.charts->DrawTorqueChart(s.ModIndex, s.ChassisIndex);
-    m_ctx.charts->DrawSpeedBandsChart(s.ModIndex, s.ChassisIndex);
+    if (s.Document.ModIndex == catalogue::Mod1971CA || s.Document.ModIndex == catalogue::ModSCX)
+        ApplyWingRule(s.Document.ModIndex, s.Document.ChassisIndex);
+    m_ctx.charts->DrawTorqueChart(s.Document.ModIndex, s.Document.ChassisIndex);
+    m_ctx.charts->DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
 }
 
 void ModSelection::Combo6_Click()
@@ -161,10 +161,10 @@ void ModSelection::Combo6_Click()
     s.trace("Combo6_Click");
     if (s.FormulaSelectArmed != -1)
         return;
-    s.FormulaIndex = static_cast<int16_t>(m_ctx.controls.Combo6->currentIndex());
+    s.Document.FormulaIndex = static_cast<int16_t>(m_ctx.controls.Combo6->currentIndex());
     m_ctx.display->ShowGearRows();
-    m_ctx.charts->DrawTorqueChart(s.ModIndex, s.ChassisIndex);
-    m_ctx.charts->DrawSpeedBandsChart(s.ModIndex, s.ChassisIndex);
+    m_ctx.charts->DrawTorqueChart(s.Document.ModIndex, s.Document.ChassisIndex);
+    m_ctx.charts->DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
 }
 
 } // namespace tw

@@ -39,27 +39,27 @@ void FileCommands::MnuRevert_Click()
     SetupImage image;
     QString name;
     try {
-        name = catalogue::loadDefaultSetup(m_ctx.platform.programDirectory(), s.ModIndex, image);
+        name = catalogue::loadDefaultSetup(m_ctx.platform.programDirectory(), s.Document.ModIndex, image);
     } catch (const catalogue::StartingSetupError& error) {
         endProgram(m_ctx.dialogs, error.text(), error.icon());
     }
     // A default file the user replaced may not fit the mod: found out before anything is shown.
     try {
-        SetupDataTable decoded = s.SetupData;
-        tw::DecodeSetup(image, decoded, s.GearData, s.ModIndex);
-        fileops::checkDrivetrainFits(decoded, s.GearData);
+        SetupDataTable decoded = s.Document.SetupData;
+        tw::decodeSetup(image, decoded, s.Document.GearData, s.Document.ModIndex);
+        fileops::checkDrivetrainFits(decoded, s.Document.GearData);
     } catch (const std::exception&) {
         m_ctx.dialogs.message(fileops::messages::DefaultSetupDamaged, MessageIcon::Critical);
         return;
     }
-    s.Image = std::move(image);
-    s.SetupFileName = name;
+    s.Document.Image = std::move(image);
+    s.Document.SetupFileName = name;
     m_ctx.display->ShowSetupFileName();
     m_ctx.loader->DecodeSetup();
     m_ctx.drivetrain->FillDrivetrainSelectors();
     m_ctx.display->RefreshAllValues();
     m_ctx.options->ShowSymmetryFromImage();
-    s.SetupChanged = 0;
+    s.Document.markUnchanged();
 }
 
 void FileCommands::MnuNew_Click()
@@ -77,7 +77,7 @@ void FileCommands::MnuNew_Click()
 
 void FileCommands::quitUnlessDeclined()
 {
-    if (m_ctx.state.SetupChanged && !m_ctx.dialogs.askYesNo(fileops::messages::QuitUnsaved))
+    if (m_ctx.state.Document.isModified() && !m_ctx.dialogs.askYesNo(fileops::messages::QuitUnsaved))
         return;
     m_ctx.installs->WriteProgramSettings();
     throw ProgramEnd{0};
@@ -101,23 +101,23 @@ void FileCommands::MnuExport_Click()
     FormState& s = m_ctx.state;
     s.trace("MnuExport_Click");
     TextReportInput input;
-    input.SetupFileName = s.SetupFileName;
-    input.modName = catalogue::modName(s.ModIndex);
-    input.chassisName = catalogue::chassisName(s.ModIndex, m_ctx.controls.Combo3->currentIndex());
-    input.FormulaIndex = s.FormulaIndex;
-    input.ModIndex = s.ModIndex;
-    input.ChassisIndex = s.ChassisIndex;
+    input.SetupFileName = s.Document.SetupFileName;
+    input.modName = catalogue::modName(s.Document.ModIndex);
+    input.chassisName = catalogue::chassisName(s.Document.ModIndex, m_ctx.controls.Combo3->currentIndex());
+    input.FormulaIndex = s.Document.FormulaIndex;
+    input.ModIndex = s.Document.ModIndex;
+    input.ChassisIndex = s.Document.ChassisIndex;
     input.GearCount = num::toInt32(
-        charts::chassisConstant(charts::GearCount, catalogue::EngineEntry(s.ChassisIndex, s.FormulaIndex), s.ModIndex));
-    input.values = slotValues(s.SetupData);
+        charts::chassisConstant(charts::GearCount, catalogue::EngineEntry(s.Document.ChassisIndex, s.Document.FormulaIndex), s.Document.ModIndex));
+    input.values = slotValues(s.Document.SetupData);
     QByteArray report;
     try {
-        report = buildTextReport(input, s.GearData);
+        report = buildTextReport(input, s.Document.GearData);
     } catch (const RangeError&) {
         m_ctx.dialogs.message(reportBadGearSetMessage(), MessageIcon::Warning);
         return;
     }
-    const QString path = reportPath(m_ctx.platform.programDirectory(), s.SetupFileName);
+    const QString path = reportPath(m_ctx.platform.programDirectory(), s.Document.SetupFileName);
     if (!writeReportFile(path, report))
         m_ctx.dialogs.message(reportNotWrittenMessage(path), MessageIcon::Warning);
 }

@@ -26,13 +26,13 @@ void SetupLoader::LoadStartingSetup()
             QStringList installs;
             for (int i = 0; i < c.Combo7->count(); ++i)
                 installs << c.Combo7->itemText(i);
-            const catalogue::LauncherSetup launcher = catalogue::loadLauncherSetup(s.CommandLine, installs, s.Image);
+            const catalogue::LauncherSetup launcher = catalogue::loadLauncherSetup(s.CommandLine, installs, s.Document.Image);
             // Not armed during start-up: selecting shows the entry and reloads nothing.
             selectEntry(c.Combo7, launcher.selectedInstallation);
-            m_ctx.files->DetectModFromFile(launcher.setupFileName, s.Image);
-            s.SetupFileName = launcher.setupFileName;
+            m_ctx.files->DetectModFromFile(launcher.setupFileName, s.Document.Image);
+            s.Document.SetupFileName = launcher.setupFileName;
         } else {
-            s.SetupFileName = catalogue::loadDefaultSetup(m_ctx.platform.programDirectory(), s.ModIndex, s.Image);
+            s.Document.SetupFileName = catalogue::loadDefaultSetup(m_ctx.platform.programDirectory(), s.Document.ModIndex, s.Document.Image);
         }
     } catch (const catalogue::StartingSetupError& error) {
         endProgram(m_ctx.dialogs, error.text(), error.icon());
@@ -45,10 +45,10 @@ void SetupLoader::LoadModData()
     FormState& s = m_ctx.state;
     const QString programDir = m_ctx.platform.programDirectory();
     try {
-        catalogue::SetupData data = catalogue::LoadSetupData(programDir, s.ModIndex);
-        s.SetupText = std::move(data.text);
-        s.SetupData = std::move(data.table);
-        catalogue::LoadGearData(programDir, s.ModIndex, s.GearData);
+        catalogue::SetupData data = catalogue::LoadSetupData(programDir, s.Document.ModIndex);
+        s.Document.SetupText = std::move(data.text);
+        s.Document.SetupData = std::move(data.table);
+        catalogue::LoadGearData(programDir, s.Document.ModIndex, s.Document.GearData);
     } catch (const catalogue::DataFileError& error) {
         endProgram(m_ctx.dialogs, error.text(), error.icon());
     }
@@ -57,7 +57,7 @@ void SetupLoader::LoadModData()
 void SetupLoader::DecodeSetup()
 {
     FormState& s = m_ctx.state;
-    const DecodeResult result = tw::DecodeSetup(s.Image, s.SetupData, s.GearData, s.ModIndex);
+    const DecodeResult result = tw::decodeSetup(s.Document.Image, s.Document.SetupData, s.Document.GearData, s.Document.ModIndex);
     setCheck(m_ctx.controls.AsymmetricCheck, result.asymmetricChecked);
 }
 

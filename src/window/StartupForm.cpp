@@ -191,7 +191,7 @@ void StartupForm::Form_Load()
     s.StartedWithFile = 0;
     s.TrackSelectArmed = -1;
     s.InstallSelectArmed = -1;
-    s.SetupChanged = 0;
+    s.Document.markUnchanged();
 }
 
 } // namespace tw

@@ -23,18 +23,17 @@ void StepEditor::CmdDec_Click(int index)
 void StepEditor::step(int slot, bool up)
 {
     FormState& s = m_ctx.state;
-    s.SetupChanged = -1;
-    const editor::EditFlags flags{s.AsymmetricAdjust, s.FineAdjust, s.ConstantRollBars, s.ProportionalSprings};
+    const editor::EditFlags flags = editFlags(s);
     // The weight split belongs to the car itself, not to the engine entry a formula lends it.
-    const float rearWeight = charts::chassisConstant(charts::RearWeightFraction, s.ChassisIndex, s.ModIndex);
+    const float rearWeight = charts::chassisConstant(charts::RearWeightFraction, s.Document.ChassisIndex, s.Document.ModIndex);
     const editor::StepOutcome outcome = editor::StepSlot(
-        s.SetupData, slot, up ? editor::StepDirection::Up : editor::StepDirection::Down, flags, s.ModIndex, rearWeight);
+        s.Document.SetupData, slot, up ? editor::StepDirection::Up : editor::StepDirection::Down, flags, s.Document.ModIndex, rearWeight);
     for (int label : outcome.valueLabels)
         m_ctx.display->RefreshSlotLabel(label);
     if (outcome.gearLabels)
         m_ctx.display->RefreshGearLabels(slot);
     if (outcome.redrawSpeedBands)
-        m_ctx.charts->DrawSpeedBandsChart(s.ModIndex, s.ChassisIndex);
+        m_ctx.charts->DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
 }
 
 } // namespace tw

@@ -4,6 +4,7 @@
 #include "window/ChartView.h"
 #include "catalogue/EngineTables.h"
 #include "editing/DisplayTables.h"
+#include "editing/DrivetrainLists.h"
 #include "editing/ValueFormat.h"
 #include "ui/FormControls.h"
 #include "window/FormState.h"
@@ -28,43 +29,47 @@ constexpr int ClutchesCombo = 3;
 QString ValueDisplay::FormatSlotValue(int slot) const
 {
     const FormState& s = m_ctx.state;
-    return editor::FormatSlotValue(s.SetupData, slot, s.UnitsIndex, s.FineDisplayIndex, s.Locale);
+    return editor::slotValueText(s.Document.SetupData, slot, s.UnitsIndex, s.FineDisplayIndex, s.Locale);
 }
 
 void ValueDisplay::RefreshSlotLabel(int slot)
 {
     const FormState& s = m_ctx.state;
     m_ctx.controls.Label1[static_cast<size_t>(slot)]->setText(
-        editor::ValueLabelText(s.SetupData, slot, s.UnitsIndex, s.FineDisplayIndex, s.Locale));
+        editor::ValueLabelText(s.Document.SetupData, slot, s.UnitsIndex, s.FineDisplayIndex, s.Locale));
 }
 
 void ValueDisplay::RefreshGearLabels(int slot)
 {
     const FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
-    const int differential = c.Combo1[DifferentialCombo]->currentIndex();
-    c.Label1[static_cast<size_t>(slot)]->setText(editor::GearLabelText(s.SetupData, s.GearData, slot));
-    c.Label2[static_cast<size_t>(slot)]->setText(editor::OverallRatioText(s.SetupData, s.GearData, slot, differential));
+    const int differential = s.Document.Drivetrain.position[DifferentialCombo];
+    c.Label1[static_cast<size_t>(slot)]->setText(editor::GearLabelText(s.Document.SetupData, s.Document.GearData, slot));
+    c.Label2[static_cast<size_t>(slot)]->setText(editor::OverallRatioText(s.Document.SetupData, s.Document.GearData, slot, differential));
 }
 
 void ValueDisplay::RefreshOverallRatios()
 {
     const FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
-    const int differential = c.Combo1[DifferentialCombo]->currentIndex();
+    const int differential = s.Document.Drivetrain.position[DifferentialCombo];
     for (int slot = setupslots::FirstGearSetSlot; slot <= setupslots::LastGearSetSlot; ++slot)
         c.Label2[static_cast<size_t>(slot)]->setText(
-            editor::OverallRatioText(s.SetupData, s.GearData, slot, differential));
+            editor::OverallRatioText(s.Document.SetupData, s.Document.GearData, slot, differential));
 }
 
 void ValueDisplay::RefreshLockingPercentages()
 {
-    FormControls& c = m_ctx.controls;
-    const QString clutches = c.Combo1[ClutchesCombo]->currentText();
+    const SetupDocument& d = m_ctx.state.Document;
+    const auto shownText = [&d](int combo) {
+        const int position = d.Drivetrain.position[static_cast<size_t>(combo)];
+        return editor::DrivetrainItems(d.SetupData, d.GearData, editor::drivetrainList(combo)).value(position);
+    };
+    const QString clutches = shownText(ClutchesCombo);
     const std::pair<int, int> sides[] = {{PowerLockingLabel, PowerAngleCombo}, {CoastLockingLabel, CoastAngleCombo}};
     for (const auto& [label, combo] : sides)
-        c.Label2[static_cast<size_t>(label)]->setText(editor::LockingPercentText(
-            clutches, c.Combo1[static_cast<size_t>(combo)]->currentText(), m_ctx.state.Locale));
+        m_ctx.controls.Label2[static_cast<size_t>(label)]->setText(
+            editor::LockingPercentText(clutches, shownText(combo), m_ctx.state.Locale));
 }
 
 void ValueDisplay::RefreshAllValues()
@@ -87,9 +92,9 @@ void ValueDisplay::ShowGearRows()
 {
     const FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
-    const int entry = catalogue::EngineEntry(s.ChassisIndex, s.FormulaIndex);
-    const float gearCount = charts::chassisConstant(charts::GearCount, entry, s.ModIndex);
-    const std::array<bool, 6> visible = editor::ShowGearRows(gearCount);
+    const int entry = catalogue::EngineEntry(s.Document.ChassisIndex, s.Document.FormulaIndex);
+    const float gearCount = charts::chassisConstant(charts::GearCount, entry, s.Document.ModIndex);
+    const std::array<bool, 6> visible = editor::visibleGearRows(gearCount);
     for (int slot = setupslots::FirstGearSetSlot; slot <= setupslots::LastGearSetSlot; ++slot) {
         const auto i = static_cast<size_t>(slot);
         const bool shown = visible[i - setupslots::FirstGearSetSlot];
@@ -104,14 +109,14 @@ void ValueDisplay::OptUnits_Click(int /*index*/)
     FormState& s = m_ctx.state;
     s.trace("OptUnits_Click");
     s.UnitsIndex = m_ctx.controls.OptUnits[0]->isChecked() ? 0 : 1;
-    m_ctx.charts->DrawSpeedBandsChart(s.ModIndex, s.ChassisIndex);
+    m_ctx.charts->DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
     RefreshAllValues();
 }
 
 void ValueDisplay::ShowSetupFileName()
 {
     QLabel* label = m_ctx.controls.Label4;
-    label->setText(m_ctx.state.SetupFileName);
+    label->setText(m_ctx.state.Document.SetupFileName);
     label->resize(label->sizeHint().width(), label->height());
 }
 

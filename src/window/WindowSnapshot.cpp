@@ -60,8 +60,8 @@ void WindowSnapshot::restore()
         const QSignalBlocker block(option);
         option->setChecked(true);
     }
-    const int16_t mod = m_state.ModIndex;
-    const int16_t chassis = m_state.ChassisIndex;
+    const int16_t mod = m_state.Document.ModIndex;
+    const int16_t chassis = m_state.Document.ChassisIndex;
     m_ctx.mods->ApplyModLayout(mod);
     m_ctx.mods->ApplyWingRule(mod, chassis);
     restoreState();

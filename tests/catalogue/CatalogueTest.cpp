@@ -158,7 +158,7 @@ private slots:
         QFETCH(int, front);
         QFETCH(int, rear);
         const auto asInt = [](std::optional<bool> shown) { return shown ? int(*shown) : -1; };
-        const WingVisibility wings = ApplyWingRule(mod, chassis);
+        const WingVisibility wings = wingVisibility(mod, chassis);
         QCOMPARE(wings.groupShown, group);
         QCOMPARE(asInt(wings.frontShown), front);
         QCOMPARE(asInt(wings.rearShown), rear);

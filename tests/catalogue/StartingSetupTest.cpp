@@ -171,7 +171,7 @@ private slots:
         QFETCH(QString, commandLine);
         state.commandLine = commandLine;
         state.startedWithFile = !commandLine.isEmpty();
-        const ModSelectorFill fill = FillModSelectors(state);
+        const ModSelectorFill fill = modSelectorFill(state);
         QFETCH(int, chassisSelection);
         QFETCH(int, formulaIndex);
         QFETCH(int, trackSelection);
@@ -210,7 +210,7 @@ private slots:
         state.formulaIndex = int16_t(formula);
         state.commandLine = commandLine;
         state.startedWithFile = !commandLine.isEmpty();
-        const auto [text, icon] = messageOf<ModSelectorsError>([&] { FillModSelectors(state); });
+        const auto [text, icon] = messageOf<ModSelectorsError>([&] { modSelectorFill(state); });
         QVERIFY(text.startsWith("Your saved Tunewright Program Settings.ini file is probably corrupted."));
         QCOMPARE(icon, MessageIcon::Critical);
     }

@@ -136,7 +136,7 @@ private slots:
         TW_COMPARE_BITS(slotRow(table, 7).Current, expectedRear);
         QCOMPARE(labels(outcome), (QList<int>{4, 5, 6, 7}));
         const QLocale locale(QLocale::English, QLocale::UnitedStates);
-        QCOMPARE(FormatSlotValue(table, 4, 0, 0, locale), frontText);
+        QCOMPARE(slotValueText(table, 4, 0, 0, locale), frontText);
     }
 
     // A refused proportional click changes nothing and, unlike every other refusal, rewrites no label.

@@ -64,8 +64,8 @@ private slots:
         slotRow(table, 4).Current = 800.0f;
         slotRow(table, 16).Current = -0.25f;
         const QLocale german(QLocale::German, QLocale::Germany);
-        QCOMPARE(FormatSlotValue(table, 4, 1, 0, german), QStringLiteral("1.401"));
-        QCOMPARE(FormatSlotValue(table, 16, 0, 0, german), QStringLiteral("-0,25"));
+        QCOMPARE(slotValueText(table, 4, 1, 0, german), QStringLiteral("1.401"));
+        QCOMPARE(slotValueText(table, 16, 0, 0, german), QStringLiteral("-0,25"));
     }
 
     void wingNone_data()
@@ -109,7 +109,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(RangeError, displayDecimals(0, 2));
         QVERIFY_THROWS_EXCEPTION(RangeError, unitCaption(19, 0));
         SetupDataTable table = test::emptySetupTable();
-        QVERIFY_THROWS_EXCEPTION(RangeError, FormatSlotValue(table, 42, 0, 0, usLocale));
+        QVERIFY_THROWS_EXCEPTION(RangeError, slotValueText(table, 42, 0, 0, usLocale));
     }
 
     void gearTexts_data()
@@ -196,7 +196,7 @@ private slots:
     {
         QFETCH(float, gearCount);
         QFETCH(QList<bool>, visible);
-        const std::array<bool, 6> rows = ShowGearRows(gearCount);
+        const std::array<bool, 6> rows = visibleGearRows(gearCount);
         QCOMPARE(QList<bool>(rows.begin(), rows.end()), visible);
     }
 };

@@ -108,7 +108,7 @@ private slots:
             w.form->findChild<QCheckBox*>(name)->click();
 
         FormState& s = w.state();
-        QCOMPARE((QList<int>{s.AsymmetricAdjust, s.FineAdjust, s.ConstantRollBars, s.ProportionalSprings}), flags);
+        QCOMPARE((QList<int>{int(s.Document.AsymmetricChecked ? -1 : 0), s.FineAdjust, s.ConstantRollBars, s.ProportionalSprings}), flags);
         QCheckBox* const boxes[] = {w.controls().AsymmetricCheck, w.controls().FineCheck,
                                     w.controls().RollBarConstTotal, w.controls().SpringStiffnessProportional};
         for (int i = 0; i < 4; ++i)
@@ -133,10 +133,10 @@ private slots:
 
         EditorWindow w;
         w.controls().SpringStiffnessProportional->click();
-        w.state().Image.writeByte(setupslots::SymmetryByteOffset, static_cast<uint8_t>(byte));
+        w.state().Document.Image.writeByte(setupslots::SymmetryByteOffset, static_cast<uint8_t>(byte));
         w.form->context().options->ShowSymmetryFromImage();
         QCOMPARE(w.controls().AsymmetricCheck->isChecked(), asymmetric);
-        QCOMPARE(w.state().AsymmetricAdjust, int16_t(asymmetric ? -1 : 0));
+        QCOMPARE(w.state().Document.AsymmetricChecked, asymmetric);
         QCOMPARE(w.controls().SpringStiffnessProportional->isChecked(), !asymmetric);
         QCOMPARE(w.state().ProportionalSprings, int16_t(asymmetric ? 0 : -1));
     }

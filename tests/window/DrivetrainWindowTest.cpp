@@ -47,14 +47,13 @@ private slots:
 
         EditorWindow w;
         w.setRow(setupslots::PowerAngleSlot, stored, 30.f, 60.f, 5.f, 5.f);
-        w.state().SetupChanged = 0;
+        w.state().Document.markUnchanged();
         w.form->context().drivetrain->FillDrivetrainSelectors();
         QComboBox* const power = w.controls().Combo1[1];
         QCOMPARE(items(power), (QStringList{" 30", " 35", " 40", " 45", " 50", " 55", " 60"}));
         QCOMPARE(power->currentIndex(), position);
         QCOMPARE(w.current(setupslots::PowerAngleSlot), storedAfter);
-        QCOMPARE(w.form->context().drivetrain->positions().position[1], position);
-        QCOMPARE(w.state().SetupChanged, int16_t(-1));
+        QCOMPARE(w.state().Document.Drivetrain.position[1], position);
     }
 
     void valueOutsideListRaises()
@@ -90,7 +89,7 @@ private slots:
         w.form->context().drivetrain->FillDrivetrainSelectors();
         w.markLabels();
         w.startTrace();
-        w.state().SetupChanged = 0;
+        w.state().Document.markUnchanged();
 
         pick(w.controls().Combo1[3], clutches);
         pick(w.controls().Combo1[1], angle / 5);
@@ -103,7 +102,7 @@ private slots:
         // Angles and clutches leave the overall ratios and the chart alone.
         QCOMPARE(w.ratio(42)->text(), QStringLiteral("#"));
         QCOMPARE(w.traced("DrawSpeedBandsChart"), 0);
-        QCOMPARE(w.state().SetupChanged, int16_t(-1));
+        QVERIFY(w.state().Document.isModified());
     }
 
     void differentialPickUpdatesEveryRatio()
@@ -119,11 +118,11 @@ private slots:
 
         QCOMPARE(w.current(setupslots::DifferentialSlot), float(lo + p));
         for (int slot = setupslots::FirstGearSetSlot; slot <= setupslots::LastGearSetSlot; ++slot)
-            QCOMPARE(w.ratio(slot)->text(), editor::OverallRatioText(w.state().SetupData, w.state().GearData, slot, p));
+            QCOMPARE(w.ratio(slot)->text(), editor::OverallRatioText(w.state().Document.SetupData, w.state().Document.GearData, slot, p));
         QVERIFY(w.ratio(42)->text() != QStringLiteral("#"));
         QCOMPARE(w.ratio(50)->text(), QStringLiteral("#"));
         QCOMPARE(w.traced("DrawSpeedBandsChart"), 1);
-        QCOMPARE(w.form->context().drivetrain->positions().position[0], p);
+        QCOMPARE(w.state().Document.Drivetrain.position[0], p);
     }
 };
 

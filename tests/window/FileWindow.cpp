@@ -49,19 +49,19 @@ QStringList FileWindow::shown()
     const FormState& s = state();
     FormControls& c = controls();
     QStringList lines;
-    lines << "image " + QString::fromLatin1(s.Image.bytes().toHex());
+    lines << "image " + QString::fromLatin1(s.Document.Image.bytes().toHex());
     lines << QString("file %1 mod %2 chassis %3 formula %4 count %5 player %6 track %7 changed %8 asym %9")
-                 .arg(s.SetupFileName)
-                 .arg(s.ModIndex)
-                 .arg(s.ChassisIndex)
-                 .arg(s.FormulaIndex)
+                 .arg(s.Document.SetupFileName)
+                 .arg(s.Document.ModIndex)
+                 .arg(s.Document.ChassisIndex)
+                 .arg(s.Document.FormulaIndex)
                  .arg(s.ChassisCount)
                  .arg(s.PlayerIndex)
                  .arg(s.TrackIndex)
-                 .arg(s.SetupChanged)
-                 .arg(s.AsymmetricAdjust);
+                 .arg(s.Document.isModified())
+                 .arg(s.Document.AsymmetricChecked);
     for (int slot = 0; slot < setupslots::SlotCount; ++slot)
-        lines << QString("value %1 %2").arg(slot).arg(slotRow(s.SetupData, slot).Current);
+        lines << QString("value %1 %2").arg(slot).arg(slotRow(s.Document.SetupData, slot).Current);
     const auto labels = [&lines](const auto& array, const char* name) {
         for (size_t i = 0; i < array.size(); ++i)
             if (array[i])

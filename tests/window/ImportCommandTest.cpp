@@ -28,7 +28,7 @@ constexpr int DifferentialSetOffset = 80;
 
 float current(FileWindow& w, int slot)
 {
-    return slotRow(w.state().SetupData, slot).Current;
+    return slotRow(w.state().Document.SetupData, slot).Current;
 }
 
 } // namespace
@@ -60,8 +60,8 @@ private slots:
         QCOMPARE(current(w, setupslots::FrontWingSlot), 4.5f);
         QCOMPARE(current(w, setupslots::RearWingSlot), 0.0f);
         QCOMPARE(current(w, setupslots::PowerAngleSlot), drivetrainBefore);
-        QCOMPARE(w.state().Image.bytes(), bytes);
-        QCOMPARE(int(w.state().SetupChanged), -1);
+        QCOMPARE(w.state().Document.Image.bytes(), bytes);
+        QVERIFY(w.state().Document.isModified());
     }
 
     // The ratio is compared as it is: a hair above set k's ratio finds the set before it, where the
@@ -70,12 +70,12 @@ private slots:
     {
         FileWindow w;
         const int k = num::toInt32(current(w, SecondGearSetSlot));
-        const float ratio = w.state().GearData.ratio(k) + 0.0001f;
+        const float ratio = w.state().Document.GearData.ratio(k) + 0.0001f;
         importFile(w, false, withFloat(w.defaultBytes("67"), SecondGearRatioOffset, ratio));
         QCOMPARE(w.dialogs().messages.size(), 0);
         QCOMPARE(current(w, SecondGearSetSlot), float(k - 1));
         QCOMPARE(current(w, SecondGearSetSlot - setupslots::RatioToIndexOffset), ratio);
-        QCOMPARE(int(w.state().SetupChanged), -1);
+        QVERIFY(w.state().Document.isModified());
     }
 
     void incompatibleImportChangesNothing_data()
@@ -97,10 +97,10 @@ private slots:
         if (file == "gear set 95") {
             bytes = withInteger(bytes, setupslots::SlotOffsetTable[SecondGearSetSlot], 95);
         } else if (file == "differential") {
-            const SetupDataRow& row = slotRow(w.state().SetupData, setupslots::DifferentialSlot);
+            const SetupDataRow& row = slotRow(w.state().Document.SetupData, setupslots::DifferentialSlot);
             const int outside = row.Minimum > 0 ? int(row.Minimum) - 1 : int(row.Maximum) + 1;
             bytes = withInteger(bytes, DifferentialSetOffset, outside);
-            bytes = withFloat(bytes, DifferentialRatioOffset, w.state().GearData.ratio(outside));
+            bytes = withFloat(bytes, DifferentialRatioOffset, w.state().Document.GearData.ratio(outside));
         }
         const QStringList before = w.shown();
         importFile(w, chassis, bytes);
@@ -133,8 +133,8 @@ private slots:
     void reverseSwapsSidesAndTwiceGivesThemBack()
     {
         FileWindow w;
-        slotRow(w.state().SetupData, 0).Current = 27.0f;
-        slotRow(w.state().SetupData, 23).Current = 0.5f;
+        slotRow(w.state().Document.SetupData, 0).Current = 27.0f;
+        slotRow(w.state().Document.SetupData, 23).Current = 0.5f;
         w.h.form->context().display->RefreshAllValues();
         const float right0 = current(w, 1);
         const float left23 = current(w, 22);
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(current(w, 0), right0);
         QCOMPARE(current(w, 22), 0.5f);
         QCOMPARE(current(w, 23), left23);
-        QCOMPARE(int(w.state().SetupChanged), 0);
+        QVERIFY(w.state().Document.isModified());
         w.files().MnuReverse_Click();
         QCOMPARE(w.shown(), before);
     }

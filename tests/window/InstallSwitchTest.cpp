@@ -90,19 +90,19 @@ class InstallSwitchTest : public QObject
         FormControls& c = w.controls();
         QCOMPARE(s.InstallDir, dir);
         QCOMPARE(c.Combo7->currentText(), dir);
-        QCOMPARE(int(s.ModIndex), 0);
+        QCOMPARE(int(s.Document.ModIndex), 0);
         QCOMPARE(c.Combo2->currentText(), QString("1967"));
         QCOMPARE(entries(c.Combo2), catalogue::installedMods(dir));
-        QCOMPARE(int(s.ChassisIndex), 0);
-        QCOMPARE(int(s.FormulaIndex), 0);
+        QCOMPARE(int(s.Document.ChassisIndex), 0);
+        QCOMPARE(int(s.Document.FormulaIndex), 0);
         QCOMPARE(int(s.PlayerIndex), 0);
         QCOMPARE(int(s.TrackIndex), 0);
         QCOMPARE(int(s.UnitsIndex), 0);
         QVERIFY(c.OptUnits[0]->isChecked());
         QCOMPARE(entries(c.Combo4).value(0), install::listPlayers(dir).value(0));
-        QCOMPARE(s.SetupFileName, QString("67 Tunewright Default.kvdef"));
-        QCOMPARE(s.Image.bytes(), w.h.program.read("67 Tunewright Default.kvdef"));
-        QCOMPARE(int(s.SetupChanged), -1);
+        QCOMPARE(s.Document.SetupFileName, QString("67 Tunewright Default.kvdef"));
+        QCOMPARE(s.Document.Image.bytes(), w.h.program.read("67 Tunewright Default.kvdef"));
+        QVERIFY(s.Document.isModified());
     }
 
 private slots:
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(w.h.dialogs.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty() || chosen == "cancel") {
             QCOMPARE(entries(w.controls().Combo7), before);
-            QCOMPARE(int(w.state().ModIndex), 3);
+            QCOMPARE(int(w.state().Document.ModIndex), 3);
             return;
         }
         QCOMPARE(entries(w.controls().Combo7), before + QStringList{dir});

@@ -57,18 +57,18 @@ private slots:
         QFETCH(QString, formulaShown);
 
         EditorWindow w({.mod = int16_t(fromMod), .chassis = int16_t(chassis), .formula = int16_t(formula)});
-        QCOMPARE(w.state().ChassisIndex, int16_t(chassis));
+        QCOMPARE(w.state().Document.ChassisIndex, int16_t(chassis));
         pickMod(w, toMod);
         const FormState& s = w.state();
-        QCOMPARE(s.ModIndex, int16_t(toMod));
+        QCOMPARE(s.Document.ModIndex, int16_t(toMod));
         QCOMPARE(s.ChassisCount, catalogue::chassisCount(toMod));
-        QCOMPARE(s.ChassisIndex, int16_t(chassisAfter));
+        QCOMPARE(s.Document.ChassisIndex, int16_t(chassisAfter));
         QCOMPARE(w.controls().Combo3->currentText(), catalogue::chassisName(toMod, chassisAfter));
         QCOMPARE(w.controls().Combo3->count(), int(catalogue::chassisCount(toMod)));
         QCOMPARE(w.controls().Combo6->currentText(), formulaShown);
-        QCOMPARE(s.SetupFileName, catalogue::defaultSetupFileName(toMod));
-        QCOMPARE(w.controls().Label4->text(), s.SetupFileName);
-        QCOMPARE(s.SetupChanged, int16_t(-1));
+        QCOMPARE(s.Document.SetupFileName, catalogue::defaultSetupFileName(toMod));
+        QCOMPARE(w.controls().Label4->text(), s.Document.SetupFileName);
+        QVERIFY(s.Document.isModified());
     }
 
     void sameModAgainDropsEdits()
@@ -93,16 +93,17 @@ private slots:
     void chassisAndFormulaChangeNoValue()
     {
         EditorWindow w;
-        w.state().SetupChanged = 0;
-        const SetupDataTable before = w.state().SetupData;
+        w.state().Document.markUnchanged();
+        const SetupDataTable before = w.state().Document.SetupData;
         w.startTrace();
         pick(w.controls().Combo3, 3);
         pick(w.controls().Combo6, 1);
-        QCOMPARE(w.state().ChassisIndex, int16_t(3));
-        QCOMPARE(w.state().FormulaIndex, int16_t(1));
-        QCOMPARE(w.state().SetupChanged, int16_t(0));
+        QCOMPARE(w.state().Document.ChassisIndex, int16_t(3));
+        QCOMPARE(w.state().Document.FormulaIndex, int16_t(1));
+        // Another car is another setup to save, though no value moved.
+        QVERIFY(w.state().Document.isModified());
         for (size_t r = 0; r < before.size(); ++r)
-            QCOMPARE(w.state().SetupData[r].Current, before[r].Current);
+            QCOMPARE(w.state().Document.SetupData[r].Current, before[r].Current);
         QCOMPARE(w.state().Trace, (QStringList{"Combo3_Click", "DrawTorqueChart", "DrawSpeedBandsChart", "Combo6_Click",
                                                "DrawTorqueChart", "DrawSpeedBandsChart"}));
     }

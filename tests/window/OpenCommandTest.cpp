@@ -116,18 +116,18 @@ private slots:
 
         const FormState& s = w.state();
         FormControls& c = w.controls();
-        QCOMPARE(int(s.ModIndex), mod);
+        QCOMPARE(int(s.Document.ModIndex), mod);
         QCOMPARE(c.Combo2->currentText(), catalogue::modName(mod));
-        QCOMPARE(int(s.ChassisIndex), chassis);
+        QCOMPARE(int(s.Document.ChassisIndex), chassis);
         QCOMPARE(c.Combo3->currentIndex(), chassis);
-        QCOMPARE(int(s.FormulaIndex), name.right(1).toInt() - 1);
-        QCOMPARE(c.Combo6->currentIndex(), int(s.FormulaIndex));
-        QCOMPARE(s.Image.bytes(), bytes);
-        QCOMPARE(s.SetupFileName, name);
+        QCOMPARE(int(s.Document.FormulaIndex), name.right(1).toInt() - 1);
+        QCOMPARE(c.Combo6->currentIndex(), int(s.Document.FormulaIndex));
+        QCOMPARE(s.Document.Image.bytes(), bytes);
+        QCOMPARE(s.Document.SetupFileName, name);
         QCOMPARE(c.Label4->text(), name);
         QCOMPARE(c.Combo4->currentText(), QString("Bob"));
         QCOMPARE(c.Combo5->currentText(), QString("Spa"));
-        QCOMPARE(int(s.SetupChanged), 0);
+        QVERIFY(!s.Document.isModified());
     }
 
     // Every failure after the dialog leaves what is shown, and what a Save would write, as it was.
@@ -167,7 +167,7 @@ private slots:
             QFile::remove(w.h.program.file("65 Setup Data.ini")); // 1966's; the 1967 window has its own
         // An unsaved edit first: the failed open keeps it, and keeps it marked as changed.
         w.controls().CmdInc[0]->click();
-        QCOMPARE(int(w.state().SetupChanged), -1);
+        QVERIFY(w.state().Document.isModified());
         const QStringList before = w.shown();
 
         const QString path = w.put(name, bytes, "Bob", "Spa");
@@ -187,8 +187,8 @@ private slots:
         FileWindow w({.chassis = 4});
         w.open(w.put("x.zz2", w.defaultBytes("67")), {{ModYearDialog::OldFormat, 0}});
         QCOMPARE(w.controls().Combo3->currentIndex(), 0);
-        QCOMPARE(int(w.state().ChassisIndex), 0);
-        QCOMPARE(int(w.state().FormulaIndex), 1);
+        QCOMPARE(int(w.state().Document.ChassisIndex), 0);
+        QCOMPARE(int(w.state().Document.FormulaIndex), 1);
     }
 
     // The snapshot that Open falls back on puts back a window that another file has changed throughout.
@@ -201,7 +201,7 @@ private slots:
         w.dialogs().expectQuestion(false, msg::SaveFirst);
         w.open(w.put("x.lo3", withFloat(w.defaultBytes("69"), RearWingOffset, -1.0f), "Bob", "Spa"),
                {{ModYearDialog::NewFormat, 3}});
-        QCOMPARE(int(w.state().ModIndex), 3);
+        QCOMPARE(int(w.state().Document.ModIndex), 3);
         snapshot.restore();
         QCOMPARE(w.shown(), before);
     }

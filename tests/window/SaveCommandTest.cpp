@@ -43,14 +43,14 @@ private slots:
         w.dialogs().expectQuestion(false, msg::Overwrite);
         w.files().MnuSave_Click();
         QCOMPARE(readFile(path), original);
-        QCOMPARE(int(w.state().SetupChanged), -1);
+        QVERIFY(w.state().Document.isModified());
 
         w.controls().CmdDec[0]->click();
         w.dialogs().expectQuestion(true, msg::Overwrite);
         w.files().MnuSave_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(readFile(path), original);
-        QCOMPARE(int(w.state().SetupChanged), 0);
+        QVERIFY(!w.state().Document.isModified());
     }
 
     void aChangedGearSetIsSavedWithItsRatio()
@@ -65,7 +65,7 @@ private slots:
         const SetupImage saved(readFile(path));
         const int index = saved.readInteger(ThirdGearSetOffset);
         QCOMPARE(index, before + 1);
-        QCOMPARE(saved.readFloat(ThirdGearRatioOffset), w.state().GearData.ratio(index));
+        QCOMPARE(saved.readFloat(ThirdGearRatioOffset), w.state().Document.GearData.ratio(index));
     }
 
     void saveRefusesTheDefaultSetup()
@@ -134,8 +134,8 @@ private slots:
         expected[8] = formatBytes[1];
         expected[9] = formatBytes[2];
         QCOMPARE(readFile(target + ".lo1").toHex(), expected.toHex());
-        QCOMPARE(w.state().Image.bytes(), expected);
-        QCOMPARE(w.state().SetupFileName, QString("y.lo1"));
+        QCOMPARE(w.state().Document.Image.bytes(), expected);
+        QCOMPARE(w.state().Document.SetupFileName, QString("y.lo1"));
     }
 
     void formatItemsTickThemselvesAndClearTheOther()
@@ -186,10 +186,10 @@ private slots:
         QVERIFY(w.dialogs().fileRequests.last().overwritePrompt);
         QVERIFY(!QFile::exists(dir + "/abc.lo2"));
         if (written) {
-            QCOMPARE(readFile(dir + "/abc.lo1"), w.state().Image.bytes());
-            QCOMPARE(w.state().SetupFileName, QString("abc.lo1"));
+            QCOMPARE(readFile(dir + "/abc.lo1"), w.state().Document.Image.bytes());
+            QCOMPARE(w.state().Document.SetupFileName, QString("abc.lo1"));
             QCOMPARE(w.controls().Label4->text(), QString("abc.lo1"));
-            QCOMPARE(int(w.state().SetupChanged), 0);
+            QVERIFY(!w.state().Document.isModified());
         } else {
             QCOMPARE(readFile(dir + "/abc.lo1"), old);
             QCOMPARE(w.shown(), before);
@@ -221,7 +221,7 @@ private slots:
             message = msg::saveNotWritten(path);
             w.dialogs().expectQuestion(true, msg::Overwrite);
         } else {
-            slotRow(w.state().SetupData, 43).Current = 95;
+            slotRow(w.state().Document.SetupData, 43).Current = 95;
             message = msg::SaveBadGearSet;
             w.dialogs().expectQuestion(true, msg::Overwrite);
         }

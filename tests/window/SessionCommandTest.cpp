@@ -35,10 +35,10 @@ private slots:
         w.controls().CmdInc[0]->click();
         w.dialogs().expectQuestion(false, msg::SaveFirst);
         w.files().MnuRevert_Click();
-        QCOMPARE(w.state().SetupFileName, QString("67 Tunewright Default.kvdef"));
+        QCOMPARE(w.state().Document.SetupFileName, QString("67 Tunewright Default.kvdef"));
         QCOMPARE(w.controls().Label4->text(), QString("67 Tunewright Default.kvdef"));
-        QCOMPARE(w.state().Image.bytes(), w.defaultBytes("67"));
-        QCOMPARE(int(w.state().SetupChanged), 0);
+        QCOMPARE(w.state().Document.Image.bytes(), w.defaultBytes("67"));
+        QVERIFY(!w.state().Document.isModified());
         // Chassis, formula and directories stay where the opened file put them.
         QCOMPARE(w.controls().Combo3->currentIndex(), 5);
         QCOMPARE(w.shown().mid(2, 52), atStart.mid(2, 52));
@@ -54,14 +54,14 @@ private slots:
         const QString path = w.put("x.lo1", w.defaultBytes("67"));
         w.open(path, {{ModYearDialog::OldFormat, 0}});
         w.controls().CmdInc[0]->click();
-        const float edited = slotRow(w.state().SetupData, 0).Current;
+        const float edited = slotRow(w.state().Document.SetupData, 0).Current;
         w.dialogs().expectQuestion(true, msg::SaveFirst);
         w.dialogs().expectQuestion(true, msg::Overwrite);
         w.files().MnuRevert_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(SetupImage(readFile(path)).readFloat(setupslots::SlotOffsetTable[0]), edited);
-        QVERIFY(slotRow(w.state().SetupData, 0).Current != edited);
-        QCOMPARE(int(w.state().SetupChanged), 0);
+        QVERIFY(slotRow(w.state().Document.SetupData, 0).Current != edited);
+        QVERIFY(!w.state().Document.isModified());
     }
 
     // Exit and closing the window: the question only for unsaved changes; ending writes the settings.
@@ -174,13 +174,13 @@ private slots:
     {
         QFETCH(QString, failure);
         FileWindow w;
-        const QString path = reportPath(w.h.program.path(), w.state().SetupFileName);
+        const QString path = reportPath(w.h.program.path(), w.state().Document.SetupFileName);
         QString message;
         if (failure == "directory") {
             QDir().mkpath(path);
             message = reportNotWrittenMessage(path);
         } else {
-            slotRow(w.state().SetupData, 44).Current = 95;
+            slotRow(w.state().Document.SetupData, 44).Current = 95;
             message = reportBadGearSetMessage();
         }
         w.files().MnuExport_Click();

@@ -68,11 +68,11 @@ private slots:
 
         const FormState& s = h.state();
         QCOMPARE(form.windowTitle(), QStringLiteral("Tunewright v2.7.0"));
-        QCOMPARE(s.SetupFileName, catalogue::defaultSetupFileName(mod));
-        QCOMPARE(h.controls().Label4->text(), s.SetupFileName);
+        QCOMPARE(s.Document.SetupFileName, catalogue::defaultSetupFileName(mod));
+        QCOMPARE(h.controls().Label4->text(), s.Document.SetupFileName);
         QCOMPARE(h.controls().Combo2->currentText(), catalogue::modName(mod));
         QCOMPARE(h.controls().Combo3->currentIndex(), 0);
-        QCOMPARE(s.SetupChanged, int16_t(0));
+        QVERIFY(!s.Document.isModified());
         QCOMPARE(s.StartedWithFile, int16_t(0));
         QCOMPARE((QList<int>{s.ModSelectArmed, s.ChassisSelectArmed, s.TrackSelectArmed, s.FormulaSelectArmed,
                              s.InstallSelectArmed}),
@@ -119,14 +119,14 @@ private slots:
         h.start(path);
 
         const FormState& s = h.state();
-        QCOMPARE(s.ModIndex, int16_t(catalogue::ModGT));
-        QCOMPARE(s.ChassisIndex, int16_t(0));
-        QCOMPARE(s.FormulaIndex, int16_t(1));
+        QCOMPARE(s.Document.ModIndex, int16_t(catalogue::ModGT));
+        QCOMPARE(s.Document.ChassisIndex, int16_t(0));
+        QCOMPARE(s.Document.FormulaIndex, int16_t(1));
         QCOMPARE(h.controls().Combo6->currentText(), QStringLiteral("AT"));
         QCOMPARE(h.controls().Combo4->currentText(), QStringLiteral("Bob"));
         QCOMPARE(h.controls().Combo5->currentText(), QStringLiteral("Spa"));
-        QCOMPARE(s.SetupFileName, QStringLiteral("fast.ga2"));
-        QCOMPARE(s.SetupChanged, int16_t(0));
+        QCOMPARE(s.Document.SetupFileName, QStringLiteral("fast.ga2"));
+        QVERIFY(!s.Document.isModified());
         QCOMPARE(s.StartedWithFile, int16_t(0));
         QVERIFY(h.dialogs.messages.isEmpty());
     }
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(h.state().InstallDir, QDir::toNativeSeparators(h.installation.path()));
         QCOMPARE(h.controls().MnuLongFormat->isChecked(), kind != "first run");
         QCOMPARE(h.controls().MnuShortFormat->isChecked(), kind == "first run");
-        QCOMPARE(h.state().ModIndex, int16_t(0));
+        QCOMPARE(h.state().Document.ModIndex, int16_t(0));
     }
 
     void armedFlagsKeepStartupFromReloading()

@@ -60,11 +60,11 @@ private slots:
         EditorWindow w;
         EditorWindow::setBox(w.controls().FineCheck, fine);
         w.setRow(slot, start, minimum, maximum, step, fineStep);
-        w.state().SetupChanged = 0;
+        w.state().Document.markUnchanged();
         up ? w.up(slot) : w.down(slot);
         TW_COMPARE_BITS(w.current(slot), expected);
         QCOMPARE(w.value(slot)->text(), label);
-        QCOMPARE(w.state().SetupChanged, int16_t(-1));
+        QVERIFY(w.state().Document.isModified());
     }
 
     void singlePrecisionStopsShortOfLimit()
@@ -100,13 +100,14 @@ private slots:
         w.setRow(slot, 30.f, 10.f, 30.f, 1.f, 0.5f);
         w.setRow(twin, 25.f, 10.f, 40.f, 1.f, 0.5f);
         w.markLabels();
-        w.state().SetupChanged = 0;
+        w.state().Document.markUnchanged();
         w.up(slot);
         TW_COMPARE_BITS(w.current(slot), 30.f);
         TW_COMPARE_BITS(w.current(twin), twinAfter);
         QCOMPARE(w.value(slot)->text(), QStringLiteral("30"));
         QCOMPARE(w.value(twin)->text(), asymmetric ? QStringLiteral("#") : QStringLiteral("30"));
-        QCOMPARE(w.state().SetupChanged, int16_t(-1));
+        // Only a click that changed a value leaves the setup changed.
+        QCOMPARE(w.state().Document.isModified(), !asymmetric);
     }
 
     void singleValuesTouchNoOtherSlot()
@@ -114,11 +115,11 @@ private slots:
         EditorWindow w;
         for (int slot : {24, 25, 28, 29, 30, 31, 32}) {
             w.setRow(slot, 5.f, 0.f, 10.f, 1.f, 0.5f);
-            const SetupDataTable before = w.state().SetupData;
+            const SetupDataTable before = w.state().Document.SetupData;
             w.up(slot);
             for (size_t r = 0; r < before.size(); ++r) {
                 const bool own = static_cast<int>(r) == setupslots::SlotRowMap[static_cast<size_t>(slot)];
-                QCOMPARE(w.state().SetupData[r].Current, own ? 6.f : before[r].Current);
+                QCOMPARE(w.state().Document.SetupData[r].Current, own ? 6.f : before[r].Current);
             }
         }
     }
@@ -161,9 +162,9 @@ private slots:
     {
         EditorWindow w;
         w.startTrace();
-        const int q = *editor::DifferentialRow(w.state().SetupData, w.controls().Combo1[0]->currentIndex());
-        setGear(w.state().GearData, q, "9/36", "4.0");
-        setGear(w.state().GearData, 11, "11/38", "3.444");
+        const int q = *editor::DifferentialRow(w.state().Document.SetupData, w.controls().Combo1[0]->currentIndex());
+        setGear(w.state().Document.GearData, q, "9/36", "4.0");
+        setGear(w.state().Document.GearData, 11, "11/38", "3.444");
         w.setRow(42, 10.f, 0.f, 11.f, 1.f, 0.25f);
         EditorWindow::setBox(w.controls().FineCheck, true); // gear sets keep their whole Step
 
@@ -180,7 +181,7 @@ private slots:
         QCOMPARE(w.value(42)->text(), QStringLiteral("#"));
         QCOMPARE(w.ratio(42)->text(), QStringLiteral("#"));
         QCOMPARE(w.traced("DrawSpeedBandsChart"), 2);
-        QCOMPARE(w.state().SetupChanged, int16_t(-1));
+        QVERIFY(w.state().Document.isModified());
     }
 
     void constantRollBars_data()
@@ -272,13 +273,13 @@ private slots:
         for (int s = 4; s <= 7; ++s)
             w.setRow(s, 200.f, 100.f, s == 4 ? 200.f : 1000.f, 10.f, 5.f);
         w.markLabels();
-        w.state().SetupChanged = 0;
+        w.state().Document.markUnchanged();
         w.up(4);
         for (int s = 4; s <= 7; ++s) {
             TW_COMPARE_BITS(w.current(s), 200.f);
             QCOMPARE(w.value(s)->text(), QStringLiteral("#"));
         }
-        QCOMPARE(w.state().SetupChanged, int16_t(-1));
+        QVERIFY(!w.state().Document.isModified());
     }
 };
 

@@ -36,7 +36,7 @@ public:
         form->Form_Load();
     }
 
-    SetupDataRow& row(int slot) { return slotRow(state().SetupData, slot); }
+    SetupDataRow& row(int slot) { return slotRow(state().Document.SetupData, slot); }
     float current(int slot) { return row(slot).Current; }
     void setRow(int slot, float current, float minimum, float maximum, float step, float fineStep)
     {
