@@ -40,6 +40,8 @@ struct SetupContent
 class SetupDocument : public SetupContent
 {
 public:
+    // Takes another content (an undo step's) and keeps the base: what is on disk has not changed.
+    void replaceContent(const SetupContent& content) { static_cast<SetupContent&>(*this) = content; }
     // The content as it now is becomes the base: after an open or a save.
     void markUnchanged() { m_base = std::make_shared<const SetupContent>(*this); }
     // True while the content differs from what was last opened or saved.

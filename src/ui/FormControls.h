@@ -88,6 +88,7 @@ struct FormControls
     LineElement* MaxSpeed = nullptr;      // the top-speed line over PictureChart2
 
     QMenu* MnuFile = nullptr;
+    QMenu* MnuEdit = nullptr;
     QMenu* MnuTools = nullptr;
     QMenu* MnuHelp = nullptr;
     QMenu* MnuSaveAsFormat = nullptr;
@@ -107,6 +108,8 @@ struct FormControls
     QAction* MnuLongFormat = nullptr;  // checkable, checked at start
     QAction* MnuHelp2 = nullptr;
     QAction* MnuAbout = nullptr;
+    QAction* MnuUndo = nullptr; // the undo history's own actions
+    QAction* MnuRedo = nullptr;
 };
 
 // Creates every control on the window (client area, groups, arrays, menus), sets the window's fixed

@@ -1,4 +1,5 @@
-// The main window's menu bar: File, Tools and Help with every item under its program name.
+// The main window's menu bar: File, Edit, Tools and Help with every item under its program name, its
+// mnemonic and its shortcut.
 #pragma once
 
 class QMainWindow;

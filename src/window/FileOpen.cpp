@@ -16,6 +16,7 @@
 #include "setup/SetupCodec.h"
 #include "ui/ControlHelpers.h"
 #include "ui/FormControls.h"
+#include "window/DocumentHistory.h"
 #include "window/FormState.h"
 
 #include <QComboBox>
@@ -186,6 +187,9 @@ bool FileCommands::commitOpen(const QString& fileTitle, const QString& path, con
         showText(c.Combo5, names.track);
         m_ctx.options->ShowSymmetryFromImage();
         s.Document.markUnchanged();
+        s.DocumentPath = path;
+        if (m_ctx.history)
+            m_ctx.history->clear();
         return true;
     } catch (const std::exception&) {
         before.restore();

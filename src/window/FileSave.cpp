@@ -11,6 +11,7 @@
 #include "setup/SetupFile.h"
 #include "ui/MainMenu.h"
 #include "ui/FormControls.h"
+#include "window/DocumentHistory.h"
 #include "window/FormState.h"
 
 #include <QAction>
@@ -23,7 +24,7 @@ namespace {
 
 QString currentExtension(const FormState& s, const FormControls& c)
 {
-    return catalogue::chassisCode(s.Document.ModIndex, c.Combo3->currentIndex()) + QString::number(s.Document.FormulaIndex + 1);
+    return catalogue::chassisCode(s.Document.ModIndex, s.Document.ChassisIndex) + QString::number(s.Document.FormulaIndex + 1);
 }
 
 } // namespace
@@ -57,6 +58,9 @@ bool FileCommands::writeSetup(const QString& path, const QString& fileTitle, std
     s.Document.Image = std::move(image);
     s.Document.SetupFileName = fileTitle;
     s.Document.markUnchanged();
+    s.DocumentPath = path;
+    if (m_ctx.history)
+        m_ctx.history->documentSaved();
     return true;
 }
 
@@ -69,7 +73,9 @@ void FileCommands::MnuSave_Click()
         return;
     }
     const QString path = paths::join(m_ctx.directories->SetupDirectory(), s.Document.SetupFileName);
-    if (FileExists(path) && !m_ctx.dialogs.askYesNo(fileops::messages::Overwrite))
+    // Saving a file over itself asks nothing; another file at that path (another player or track chosen
+    // since, or a file that appeared there) is asked about.
+    if (FileExists(path) && !paths::samePath(path, s.DocumentPath) && !m_ctx.dialogs.askYesNo(fileops::messages::Overwrite))
         return;
     writeSetup(path, s.Document.SetupFileName, std::nullopt);
 }

@@ -21,6 +21,7 @@ class InstallManager;
 class SetupLoader;
 class FileCommands;
 class HelpAbout;
+class DocumentHistory;
 
 struct FormContext
 {
@@ -40,6 +41,7 @@ struct FormContext
     SetupLoader* loader = nullptr;
     FileCommands* files = nullptr;
     HelpAbout* help = nullptr;
+    DocumentHistory* history = nullptr; // none in tests that build handlers without a window
 };
 
 } // namespace tw

@@ -38,6 +38,8 @@ struct FormState
 
     // The setup being edited; everything else here is the session around it.
     SetupDocument Document;
+    // The file the document was opened from or last saved to; empty for a default setup.
+    QString DocumentPath;
 
 
     float ResolutionScaleX = 0.0f;

@@ -13,6 +13,7 @@
 #include "setup/SetupCodec.h"
 #include "ui/ControlHelpers.h"
 #include "ui/FormControls.h"
+#include "window/DocumentHistory.h"
 #include "window/FormState.h"
 #include "ui/FrmInstallDelete.h"
 #include "window/HandlerGuard.h"
@@ -57,6 +58,10 @@ void InstallManager::Combo7_Click()
     selectOption(c.OptUnits[0]);
     m_ctx.drivetrain->FillDrivetrainSelectors();
     m_ctx.display->RefreshAllValues();
+    // Another installation's default setup: a new document with no past.
+    s.Document.markUnchanged();
+    if (m_ctx.history)
+        m_ctx.history->clear();
 }
 
 void InstallManager::MnuAddInstall_Click()

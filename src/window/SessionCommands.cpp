@@ -103,7 +103,7 @@ void FileCommands::MnuExport_Click()
     TextReportInput input;
     input.SetupFileName = s.Document.SetupFileName;
     input.modName = catalogue::modName(s.Document.ModIndex);
-    input.chassisName = catalogue::chassisName(s.Document.ModIndex, m_ctx.controls.Combo3->currentIndex());
+    input.chassisName = catalogue::chassisName(s.Document.ModIndex, s.Document.ChassisIndex);
     input.FormulaIndex = s.Document.FormulaIndex;
     input.ModIndex = s.Document.ModIndex;
     input.ChassisIndex = s.Document.ChassisIndex;

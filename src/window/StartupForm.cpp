@@ -16,14 +16,18 @@
 #include "ui/ControlHelpers.h"
 #include "window/HandlerGuard.h"
 #include "window/HelpAbout.h"
+#include "window/DocumentHistory.h"
+#include "window/Render.h"
 #include "ui/ResolutionScaling.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUndoStack>
 
 namespace tw {
 
@@ -64,6 +68,13 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     m_controls = buildMainWindow(*this);
     m_ctx = std::make_unique<FormContext>(FormContext{m_state, m_controls, dialogs, platform});
     m_handlers = std::make_unique<Handlers>(*m_ctx);
+    m_history = new DocumentHistory(*m_ctx, this);
+    m_ctx->history = m_history;
+    connect(m_history, &DocumentHistory::documentRestored, this, [this] {
+        showWindowTitle(*m_ctx);
+        emit documentShown();
+    });
+    buildEditMenu();
     connectHandlers();
 }
 
@@ -74,15 +85,21 @@ void StartupForm::connectHandlers()
     Handlers& h = *m_handlers;
     FormControls& c = m_controls;
     auto onClick = [this](QAbstractButton* button, std::function<void()> handler) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, button, handler] { runControlHandler(*m_ctx, button, handler); });
+        connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
+            runAction(button->accessibleName(), [&] { runControlHandler(*m_ctx, button, handler); });
+        });
     };
     auto onPick = [this](QComboBox* combo, std::function<void()> handler) {
-        connect(combo, &QComboBox::activated, this,
-                [this, combo, handler] { runControlHandler(*m_ctx, combo, handler); });
+        connect(combo, &QComboBox::activated, this, [this, combo, handler] {
+            runAction(combo->accessibleDescription() + ' ' + combo->currentText().trimmed(),
+                      [&] { runControlHandler(*m_ctx, combo, handler); });
+        });
     };
     auto onMenu = [this](QAction* action, std::function<void()> handler) {
-        connect(action, &QAction::triggered, this, [this, handler] { runUserHandler(*m_ctx, handler); });
+        connect(action, &QAction::triggered, this, [this, action, handler] {
+            runAction(QString(action->text()).remove('&').remove(QStringLiteral("...")),
+                      [&] { runUserHandler(*m_ctx, handler); });
+        });
     };
 
     for (int slot = 0; slot < StepButtonCount; ++slot) {
@@ -135,6 +152,43 @@ void StartupForm::connectHandlers()
         onMenu(action, handler);
 }
 
+void StartupForm::buildEditMenu()
+{
+    QUndoStack& stack = m_history->stack();
+    FormControls& c = m_controls;
+    c.MnuUndo = c.MnuEdit->addAction(QStringLiteral("&Undo"));
+    c.MnuUndo->setObjectName("MnuUndo");
+    c.MnuUndo->setShortcut(QKeySequence::Undo);
+    c.MnuRedo = c.MnuEdit->addAction(QStringLiteral("&Redo"));
+    c.MnuRedo->setObjectName("MnuRedo");
+    c.MnuRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // The history's own texts ("Undo Reverse"), but the steps run guarded as every handler does.
+    const auto follow = [&stack, &c] {
+        c.MnuUndo->setEnabled(stack.canUndo());
+        c.MnuUndo->setText(stack.canUndo() ? "&Undo " + stack.undoText() : QStringLiteral("&Undo"));
+        c.MnuRedo->setEnabled(stack.canRedo());
+        c.MnuRedo->setText(stack.canRedo() ? "&Redo " + stack.redoText() : QStringLiteral("&Redo"));
+    };
+    // The menu, not the window, as context: its actions go before the history does.
+    connect(&stack, &QUndoStack::indexChanged, c.MnuEdit, follow);
+    connect(&stack, &QUndoStack::canUndoChanged, c.MnuEdit, follow);
+    follow();
+    connect(c.MnuUndo, &QAction::triggered, this, [this, &stack] { runUserHandler(*m_ctx, [&stack] { stack.undo(); }); });
+    connect(c.MnuRedo, &QAction::triggered, this, [this, &stack] { runUserHandler(*m_ctx, [&stack] { stack.redo(); }); });
+}
+
+void StartupForm::runAction(const QString& name, const std::function<void()>& action)
+{
+    const SetupDocument before = m_state.Document;
+    m_history->beginAction();
+    action();
+    if (m_state.Ended)
+        return;
+    m_history->record(before, name);
+    showWindowTitle(*m_ctx);
+    emit documentShown();
+}
+
 void StartupForm::closeEvent(QCloseEvent* event)
 {
     if (m_state.Ended) {
@@ -173,8 +227,6 @@ void StartupForm::Form_Load()
     s.ResolutionScaleX = scale.x;
     s.ResolutionScaleY = scale.y;
 
-    const VersionInfo version = platform.version();
-    setWindowTitle(QStringLiteral("Tunewright v%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
 
     h.installs.ReadProgramSettings();
     // The slot, offset, chassis, unit and engine tables are built into the program: nothing to fill.
@@ -192,6 +244,7 @@ void StartupForm::Form_Load()
     s.TrackSelectArmed = -1;
     s.InstallSelectArmed = -1;
     s.Document.markUnchanged();
+    showWindowTitle(*m_ctx);
 }
 
 } // namespace tw

@@ -10,9 +10,12 @@
 #include "window/FormState.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 namespace tw {
+
+class DocumentHistory;
 
 class StartupForm : public QMainWindow
 {
@@ -31,18 +34,27 @@ public:
     FormContext& context() { return *m_ctx; }
     // True once a handler ended the program; the window then closes without asking.
     bool ended() const { return m_state.Ended; }
+    DocumentHistory& history() { return *m_history; }
+
+signals:
+    // A user action, an undo or a redo has run and the window shows the document it left.
+    void documentShown();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void connectHandlers();
+    void buildEditMenu();
+    // One user action: runs it and records the undo step it made.
+    void runAction(const QString& name, const std::function<void()>& action);
 
     FormState m_state;
     FormControls m_controls;
     std::unique_ptr<FormContext> m_ctx;
     struct Handlers;
     std::unique_ptr<Handlers> m_handlers;
+    DocumentHistory* m_history = nullptr;
 };
 
 } // namespace tw

@@ -1,17 +1,11 @@
-// What the window shows and holds, taken before a command changes it so that a failure midway can put
-// it all back: the window state (image, tables, indices, flags, file name), every drop-down's entries
-// and selection, and the edit option boxes. Restoring re-applies the mod layout and rewrites the labels
-// and charts from the restored state without running any control's handler.
+// What a command that may fail midway puts back: the window state with its document, and the Player and
+// Track lists, which an Open sets from the file's path. Restoring renders the document again.
 #pragma once
 
 #include "window/FormContext.h"
 #include "window/FormState.h"
 
 #include <QStringList>
-#include <vector>
-
-class QCheckBox;
-class QComboBox;
 
 namespace tw {
 
@@ -22,24 +16,16 @@ public:
     void restore();
 
 private:
-    struct ComboState
+    struct ListState
     {
-        QComboBox* combo;
         QStringList items;
-        int current;
+        int current = -1;
     };
-    struct BoxState
-    {
-        QCheckBox* box;
-        bool checked;
-    };
-    void restoreState();
 
     FormContext& m_ctx;
     FormState m_state;
-    std::vector<ComboState> m_combos;
-    std::vector<BoxState> m_boxes;
-    int m_units = -1;
+    ListState m_players;
+    ListState m_tracks;
 };
 
 } // namespace tw

@@ -21,10 +21,10 @@ namespace {
 
 constexpr double TwipsPerPixel = 15.0;
 constexpr int ClientHeightPixels = 554;  // 8304 twips at the design screen size
-const QString MainWindowTitle = QStringLiteral("^Tunewright v2\\.7\\.0$");
+const QString MainWindowTitle = QStringLiteral("^Tunewright v2\\.7\\.0 - ");
 const QString MessageTitle = QStringLiteral("^Tunewright$");
 
-enum FileMenuItem { New = 1, Open, Save, SaveAs, Revert, Export, Exit };
+enum FileMenuItem { Open = 1, Save, SaveAs, New, Revert, Export, Exit };
 
 class MainWindowDriver
 {

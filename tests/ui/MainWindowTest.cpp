@@ -309,16 +309,24 @@ void MainWindowTest::menuStructure()
     QStringList bar;
     for (const QAction* action : m_window->menuBar()->actions())
         bar << action->text();
-    QCOMPARE(bar, QStringList({"File", "Tools", "Help"}));
+    QCOMPARE(bar, QStringList({"&File", "&Edit", "&Tools", "&Help"}));
     QCOMPARE(describe(m_c.MnuFile),
-             QStringList({"MnuNew New", "MnuOpen Open...", "-", "MnuSave Save", "MnuSaveAs Save As...", "-",
-                          "MnuRevert Revert To Default", "-", "MnuExport Export Text File", "-", "MnuExit Exit"}));
+             QStringList({"MnuOpen &Open...", "-", "MnuSave &Save", "MnuSaveAs Save &As...", "MnuNew &New", "-",
+                          "MnuRevert &Revert To Default", "-", "MnuExport &Export Text File", "-", "MnuExit E&xit"}));
     QCOMPARE(describe(m_c.MnuTools),
-             QStringList({"MnuAddInstall Add Install", "MnuDeleteInstall Delete Install", "-",
-                          "MnuImportChassis Import Chassis...", "MnuImportDrivetrain Import Drivetrain...", "-",
-                          "MnuReverse Reverse Chassis Settings", "-", "MnuSaveAsFormat Save As Format"}));
-    QCOMPARE(describe(m_c.MnuSaveAsFormat), QStringList({"MnuShortFormat Short Format", "MnuLongFormat Long Format"}));
-    QCOMPARE(describe(m_c.MnuHelp), QStringList({"MnuHelp2 Help", "MnuAbout About"}));
+             QStringList({"MnuAddInstall &Add Install", "MnuDeleteInstall &Delete Install", "-",
+                          "MnuImportChassis Import &Chassis...", "MnuImportDrivetrain Import D&rivetrain...", "-",
+                          "MnuReverse Re&verse Chassis Settings", "-", "MnuSaveAsFormat Save As &Format"}));
+    QCOMPARE(describe(m_c.MnuSaveAsFormat),
+             QStringList({"MnuShortFormat &Short Format", "MnuLongFormat &Long Format"}));
+    QCOMPARE(describe(m_c.MnuHelp), QStringList({"MnuHelp2 &Help", "MnuAbout &About"}));
+    const std::pair<QAction*, QKeySequence> shortcuts[] = {
+        {m_c.MnuOpen, QKeySequence("Ctrl+O")},   {m_c.MnuSave, QKeySequence("Ctrl+S")},
+        {m_c.MnuSaveAs, QKeySequence("Ctrl+Shift+S")}, {m_c.MnuExport, QKeySequence("Ctrl+E")},
+        {m_c.MnuHelp2, QKeySequence("F1")},      {m_c.MnuExit, QKeySequence("Ctrl+Q")},
+    };
+    for (const auto& [action, keys] : shortcuts)
+        QCOMPARE(action->shortcut(), keys);
     QVERIFY(m_c.MnuShortFormat->isCheckable() && !m_c.MnuShortFormat->isChecked());
     QVERIFY(m_c.MnuLongFormat->isCheckable() && m_c.MnuLongFormat->isChecked());
 }

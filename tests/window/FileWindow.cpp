@@ -4,9 +4,11 @@
 
 #include "setup/SlotTable.h"
 #include "ui/FormControls.h"
+#include "ui/PictureArea.h"
 #include "window/FormState.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -88,6 +90,10 @@ QStringList FileWindow::shown()
     for (QPushButton* wing : {c.CmdInc[setupslots::FrontWingSlot], c.CmdInc[setupslots::RearWingSlot]})
         lines << QString("%1 shown %2").arg(wing->objectName()).arg(wing->isVisibleTo(wing->window()));
     lines << QString("English %1").arg(c.OptUnits[0]->isChecked());
+    for (const PictureArea* chart : {c.PictureChart, c.PictureChart2})
+        lines << QString("%1 %2").arg(chart->objectName()).arg(qHashBits(chart->image().constBits(), chart->image().sizeInBytes()));
+    lines << QString("%1 %2").arg(c.Frame2->objectName(), c.Frame2->title());
+    lines << "title " + form().windowTitle() + (form().isWindowModified() ? " modified" : "");
     return lines;
 }
 

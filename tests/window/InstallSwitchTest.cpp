@@ -3,6 +3,7 @@
 
 #include "catalogue/CatalogueErrors.h"
 #include "catalogue/ModCatalogue.h"
+#include "window/DocumentHistory.h"
 #include "window/InstallManager.h"
 #include "settings/SetupDirectories.h"
 #include "platform/Paths.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QUndoStack>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -102,7 +104,9 @@ class InstallSwitchTest : public QObject
         QCOMPARE(entries(c.Combo4).value(0), install::listPlayers(dir).value(0));
         QCOMPARE(s.Document.SetupFileName, QString("67 Tunewright Default.kvdef"));
         QCOMPARE(s.Document.Image.bytes(), w.h.program.read("67 Tunewright Default.kvdef"));
-        QVERIFY(s.Document.isModified());
+        // The other installation's default is a new document: nothing to save yet, no past to undo.
+        QVERIFY(!s.Document.isModified());
+        QVERIFY(!w.h.form->history().stack().canUndo());
     }
 
 private slots:

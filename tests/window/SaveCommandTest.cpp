@@ -1,4 +1,5 @@
 #include "FileWindow.h"
+#include "WindowActions.h"
 
 #include "common/TestRegistry.h"
 #include "window/FileCommands.h"
@@ -40,17 +41,38 @@ private slots:
         w.open(path, {{ModYearDialog::OldFormat, 0}});
 
         w.controls().CmdInc[0]->click();
-        w.dialogs().expectQuestion(false, msg::Overwrite);
-        w.files().MnuSave_Click();
-        QCOMPARE(readFile(path), original);
-        QVERIFY(w.state().Document.isModified());
-
         w.controls().CmdDec[0]->click();
-        w.dialogs().expectQuestion(true, msg::Overwrite);
+        // Saving a file over itself asks nothing.
         w.files().MnuSave_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(readFile(path), original);
         QVERIFY(!w.state().Document.isModified());
+    }
+
+    // Another track chosen since the open: Save would write another file, and asks before it does.
+    void saveAsksBeforeWritingAnotherFile()
+    {
+        FileWindow w;
+        const QByteArray original = w.defaultBytes("67");
+        w.open(w.put("x.lo1", original), {{ModYearDialog::OldFormat, 0}});
+        const QString other = w.put("x.lo1", original, "Ann", "Spa");
+        pick(w.controls().Combo5, w.controls().Combo5->findText("Spa"));
+        w.controls().CmdInc[0]->click();
+        w.dialogs().expectQuestion(false, msg::Overwrite);
+        w.files().MnuSave_Click();
+        QCOMPARE(readFile(other), original);
+        QVERIFY(w.state().Document.isModified());
+
+        w.dialogs().expectQuestion(true, msg::Overwrite);
+        w.files().MnuSave_Click();
+        QVERIFY(w.dialogs().verifyDone());
+        QVERIFY(readFile(other) != original);
+        QVERIFY(!w.state().Document.isModified());
+        // Now it is the document's own file.
+        w.controls().CmdDec[0]->click();
+        w.files().MnuSave_Click();
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(readFile(other), original);
     }
 
     void aChangedGearSetIsSavedWithItsRatio()
@@ -120,7 +142,6 @@ private slots:
         else
             w.files().MnuLongFormat_Click();
         // Save writes the encoded setup in the format it has; Save As converts that.
-        w.dialogs().expectQuestion(true, msg::Overwrite);
         w.files().MnuSave_Click();
         const QByteArray encoded = readFile(opened);
         QCOMPARE(encoded.size(), original.size());
@@ -219,11 +240,9 @@ private slots:
             QFile::remove(path);
             QDir().mkpath(path);
             message = msg::saveNotWritten(path);
-            w.dialogs().expectQuestion(true, msg::Overwrite);
         } else {
             slotRow(w.state().Document.SetupData, 43).Current = 95;
             message = msg::SaveBadGearSet;
-            w.dialogs().expectQuestion(true, msg::Overwrite);
         }
         const QStringList before = w.shown();
         const auto onDisk = [&path] { return QFileInfo(path).isFile() ? readFile(path) : QByteArray("no file"); };

@@ -56,7 +56,6 @@ private slots:
         w.controls().CmdInc[0]->click();
         const float edited = slotRow(w.state().Document.SetupData, 0).Current;
         w.dialogs().expectQuestion(true, msg::SaveFirst);
-        w.dialogs().expectQuestion(true, msg::Overwrite);
         w.files().MnuRevert_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(SetupImage(readFile(path)).readFloat(setupslots::SlotOffsetTable[0]), edited);

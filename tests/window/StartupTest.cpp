@@ -67,7 +67,8 @@ private slots:
         StartupForm& form = h.start();
 
         const FormState& s = h.state();
-        QCOMPARE(form.windowTitle(), QStringLiteral("Tunewright v2.7.0"));
+        QCOMPARE(form.windowTitle(), "Tunewright v2.7.0 - " + catalogue::defaultSetupFileName(mod) + "[*]");
+        QVERIFY(!form.isWindowModified());
         QCOMPARE(s.Document.SetupFileName, catalogue::defaultSetupFileName(mod));
         QCOMPARE(h.controls().Label4->text(), s.Document.SetupFileName);
         QCOMPARE(h.controls().Combo2->currentText(), catalogue::modName(mod));

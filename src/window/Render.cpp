@@ -1,0 +1,77 @@
+#include "window/Render.h"
+
+#include "catalogue/ModCatalogue.h"
+#include "editing/DrivetrainLists.h"
+#include "platform/Platform.h"
+#include "ui/ControlHelpers.h"
+#include "ui/FormControls.h"
+#include "ui/MainMenu.h"
+#include "window/ChartView.h"
+#include "window/ModSelection.h"
+#include "window/ValueDisplay.h"
+#include "window/FormState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QSignalBlocker>
+
+namespace tw {
+
+namespace {
+
+void showList(QComboBox* combo, const QStringList& entries, int current)
+{
+    const QSignalBlocker block(combo);
+    refillList(combo, entries);
+    combo->setCurrentIndex(current < combo->count() ? current : -1);
+}
+
+} // namespace
+
+void showWindowTitle(FormContext& ctx)
+{
+    QMainWindow* window = ctx.controls.window;
+    if (!window)
+        return;
+    const VersionInfo version = ctx.platform.version();
+    window->setWindowTitle(QStringLiteral("Tunewright v%1.%2.%3 - %4[*]")
+                               .arg(version.major)
+                               .arg(version.minor)
+                               .arg(version.revision)
+                               .arg(ctx.state.Document.SetupFileName));
+    window->setWindowModified(ctx.state.Document.isModified());
+}
+
+void render(FormContext& ctx)
+{
+    FormState& s = ctx.state;
+    FormControls& c = ctx.controls;
+    const SetupDocument& d = s.Document;
+
+    ctx.mods->ApplyModLayout(d.ModIndex);
+    {
+        // The Mod list holds the installed mods, which belong to the installation, not to the document.
+        const QSignalBlocker block(c.Combo2);
+        c.Combo2->setCurrentIndex(c.Combo2->findText(catalogue::modName(d.ModIndex)));
+    }
+    showList(c.Combo3, catalogue::chassisNames(d.ModIndex).mid(0, s.ChassisCount), d.ChassisIndex);
+    showList(c.Combo6, catalogue::formulas(d.ModIndex), d.FormulaIndex);
+    for (int index = 0; index < static_cast<int>(c.Combo1.size()); ++index)
+        showList(c.Combo1[static_cast<size_t>(index)],
+                 editor::DrivetrainItems(d.SetupData, d.GearData, editor::drivetrainList(index)),
+                 d.Drivetrain.position[static_cast<size_t>(index)]);
+    {
+        const QSignalBlocker block(c.AsymmetricCheck);
+        c.AsymmetricCheck->setChecked(d.AsymmetricChecked);
+    }
+    showFormatChoice(c, d.ShortFormat);
+
+    ctx.display->RefreshAllValues();
+    ctx.display->ShowSetupFileName();
+    ctx.charts->DrawTorqueChart(d.ModIndex, d.ChassisIndex);
+    ctx.charts->DrawSpeedBandsChart(d.ModIndex, d.ChassisIndex);
+    showWindowTitle(ctx);
+}
+
+} // namespace tw
