@@ -13,7 +13,6 @@
 #include "install/Directories.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
-#include "setup/SetupCodec.h"
 #include "ui/ControlHelpers.h"
 #include "ui/FormControls.h"
 #include "ui/FormState.h"
@@ -39,9 +38,7 @@ PreparedOpen prepareOpen(const FormState& s, const QString& programDir, const QS
     p.data = catalogue::LoadSetupData(programDir, s.ModIndex);
     p.gears = s.GearData;
     catalogue::LoadGearData(programDir, s.ModIndex, p.gears);
-    SetupDataTable decoded = p.data.table;
-    tw::DecodeSetup(buffer, decoded, p.gears, s.ModIndex);
-    fileops::checkDrivetrainFits(decoded, p.gears);
+    fileops::checkShowable(buffer, p.data.table, p.gears, s.ModIndex);
     p.formula = fileops::formulaOfTitle(fileTitle);
     if (p.formula >= catalogue::formulas(s.ModIndex).size())
         throw RangeError("formula digit beyond the mod's formulas");
