@@ -12,6 +12,7 @@
 #include "setup/SetupFile.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -50,14 +51,14 @@ const SetupImage& defaultImage()
 }
 
 // Loads with the program's message check; false when the file was refused.
-template <typename Load> bool loads(Load&& load, const QString& expectedMessage)
+template <typename Load> bool loads(Load&& load, const QStringList& expectedMessages)
 {
     return fuzz::completes<catalogue::DataFileError>([&] {
         try {
             load();
         } catch (const catalogue::DataFileError& e) {
-            fuzz::require(e.text() == expectedMessage && e.icon() == MessageIcon::Critical,
-                          "a refused data file gives its missing-file message");
+            fuzz::require(expectedMessages.contains(e.text()) && e.icon() == MessageIcon::Critical,
+                          "a refused data file gives its missing-file or damaged-file message");
             throw;
         }
     });
@@ -88,8 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     writeFile(catalogue::setupDataFileName(Mod), bytes);
     fuzz::ModTables withSetupData{{}, shipped.gears};
+    const QString setupDataPath = paths::join(programDir().path(), catalogue::setupDataFileName(Mod));
     if (loads([&] { withSetupData.setup = catalogue::LoadSetupData(programDir().path(), Mod); },
-              catalogue::messages::MissingSetupData)) {
+              {catalogue::messages::MissingSetupData, catalogue::messages::damagedSetupData(setupDataPath)})) {
         fuzz::require(withSetupData.setup.table.size() == withSetupData.setup.text.size(),
                       "one table row per text row");
         useTables(withSetupData);
@@ -97,8 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     writeFile(catalogue::gearDataFileName(Mod), bytes);
     fuzz::ModTables withGearData = shipped;
+    const QString gearDataPath = paths::join(programDir().path(), catalogue::gearDataFileName(Mod));
     if (loads([&] { catalogue::LoadGearData(programDir().path(), Mod, withGearData.gears); },
-              catalogue::messages::MissingGearData))
+              {catalogue::messages::MissingGearData, catalogue::messages::damagedGearData(gearDataPath)}))
         useTables(withGearData);
     return 0;
 }

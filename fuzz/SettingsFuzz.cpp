@@ -24,9 +24,7 @@ std::optional<ProgramSettings> read(const QByteArray& bytes)
     std::optional<ProgramSettings> settings;
     tw::fuzz::completes<SettingsError>([&] {
         try {
-            QBuffer device;
-            device.setData(bytes);
-            settings = readProgramSettings(device);
+            settings = parseProgramSettings(bytes);
         } catch (const SettingsError& e) {
             tw::fuzz::require(isNotValid(e), "a settings file that does not read gives the not-valid message");
             throw;

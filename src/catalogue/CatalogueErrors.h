@@ -55,6 +55,22 @@ inline const QString CorruptedSettings = QStringLiteral("Your saved Tunewright P
                                                         "corrupted.  Please delete the file and restart Tunewright.");
 inline const QString MissingDefaultSetup = QStringLiteral(
     "You are missing the program's saved default setup file for this mod year.  Please reinstall Tunewright.");
+inline QString damagedSetupData(const QString& path)
+{
+    return QStringLiteral("The program's saved setup data file %1 is damaged.  Please reinstall Tunewright.").arg(path);
+}
+inline QString damagedGearData(const QString& path)
+{
+    return QStringLiteral("The program's saved gearset data file %1 is damaged.  Please reinstall Tunewright.")
+        .arg(path);
+}
+// The default may be sound and the data files it is shown with damaged: the remedy is the same.
+inline QString damagedDefaultSetup(const QString& path)
+{
+    return QStringLiteral("The program's saved default setup file %1 is damaged or does not fit this mod year's "
+                          "data files.  Please reinstall Tunewright.")
+        .arg(path);
+}
 } // namespace messages
 
 } // namespace tw::catalogue

@@ -2,10 +2,13 @@
 
 #include "catalogue/CatalogueErrors.h"
 #include "catalogue/ModCatalogue.h"
+#include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 
-#include <QFile>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace tw::catalogue {
 
@@ -14,23 +17,44 @@ namespace {
 constexpr int SetupFields = 6;
 constexpr int GearFields = 3;
 
-// The file's lines without their line ends; nullopt when it is missing or unreadable.
+// The file's lines without their line ends; nullopt when it is missing, unreadable or no regular file.
 std::optional<QStringList> readLines(const QString& path)
 {
-    if (!paths::fileExists(path))
+    const std::optional<QByteArray> bytes = files::readRegularFile(path);
+    if (!bytes)
         return std::nullopt;
-    QFile file(paths::resolve(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    QString text = QString::fromLatin1(bytes);
+    QString text = QString::fromLatin1(*bytes);
     text.replace("\r\n", "\n").replace('\r', '\n');
     QStringList lines = text.split('\n');
     if (lines.back().isEmpty())
         lines.removeLast(); // the end of the last line, not a line of its own
     return lines;
+}
+
+// A data file's number as the 32-bit float the tables hold; RangeError when it does not fit one.
+float dataNumber(const QString& field)
+{
+    const double value = num::readNumber(field);
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        throw RangeError("overflow");
+    return static_cast<float>(value);
+}
+
+// Limits that become list entries or gear table rows: a drivetrain list counts in whole 16-bit steps
+// between its limits, and every gear-set limit must name a row of the gear table.
+void checkListLimits(const SetupDataTable& table)
+{
+    for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists) {
+        const SetupDataRow& row = slotRow(table, list.slot);
+        num::toInt16(row.Minimum);
+        num::toInt16(row.Maximum);
+    }
+    for (int s = setupslots::FirstGearSetSlot; s <= setupslots::DifferentialSlot; ++s) {
+        const SetupDataRow& row = slotRow(table, s);
+        for (const float limit : {row.Minimum, row.Maximum})
+            if (const double k = num::roundHalfEven(limit); k < 0 || k >= setupslots::GearTableRows)
+                throw RangeError("gear-set limit outside the gear table");
+    }
 }
 
 } // namespace
@@ -53,9 +77,13 @@ QStringList splitFields(const QString& line, int count)
 
 SetupData LoadSetupData(const QString& programDir, int mod)
 {
-    const std::optional<QStringList> lines = readLines(paths::join(programDir, setupDataFileName(mod)));
-    if (!lines || lines->size() < setupslots::RequiredDataRows || lines->size() > 32767)
+    const QString path = paths::join(programDir, setupDataFileName(mod));
+    const std::optional<QStringList> lines = readLines(path);
+    if (!lines)
         throw DataFileError(messages::MissingSetupData, MessageIcon::Critical);
+    const DataFileError damaged(messages::damagedSetupData(path), MessageIcon::Critical);
+    if (lines->size() < setupslots::RequiredDataRows || lines->size() > 32767)
+        throw damaged;
     SetupData data;
     data.text.resize(static_cast<size_t>(lines->size()));
     data.table.resize(static_cast<size_t>(lines->size()));
@@ -64,29 +92,39 @@ SetupData LoadSetupData(const QString& programDir, int mod)
             const QStringList fields = splitFields((*lines)[static_cast<qsizetype>(k)], SetupFields);
             std::copy(fields.begin(), fields.end(), data.text[k].begin());
             SetupDataRow& row = data.table[k];
-            row.Minimum = num::readNumberF(fields[1]);
-            row.Maximum = num::readNumberF(fields[3]);
-            row.Step = num::readNumberF(fields[4]);
-            row.FineStep = num::readNumberF(fields[5]);
+            row.Minimum = dataNumber(fields[1]);
+            row.Maximum = dataNumber(fields[3]);
+            row.Step = dataNumber(fields[4]);
+            row.FineStep = dataNumber(fields[5]);
         }
+        checkListLimits(data.table);
     } catch (const RangeError&) {
-        throw DataFileError(messages::MissingSetupData, MessageIcon::Critical);
+        throw damaged;
     }
     return data;
 }
 
 void LoadGearData(const QString& programDir, int mod, GearDataTable& gears)
 {
-    const std::optional<QStringList> lines = readLines(paths::join(programDir, gearDataFileName(mod)));
+    const QString path = paths::join(programDir, gearDataFileName(mod));
+    const std::optional<QStringList> lines = readLines(path);
     if (!lines)
         throw DataFileError(messages::MissingGearData, MessageIcon::Critical);
     const qsizetype used = std::min<qsizetype>(lines->size(), setupslots::GearTableRows);
-    for (qsizetype k = 0; k < used; ++k) {
-        const QStringList fields = splitFields((*lines)[k], GearFields);
+    std::vector<QStringList> sets;
+    try {
+        for (qsizetype k = 0; k < used; ++k) {
+            sets.push_back(splitFields((*lines)[k], GearFields));
+            dataNumber(sets.back()[2]); // every reader of a ratio takes it as a float
+        }
+    } catch (const RangeError&) {
+        throw DataFileError(messages::damagedGearData(path), MessageIcon::Critical);
+    }
+    for (size_t k = 0; k < sets.size(); ++k) {
         GearSet& set = gears.row(static_cast<int>(k));
-        set.label = fields[0];
-        set.RatioText = fields[1];
-        set.RatioValue = fields[2];
+        set.label = sets[k][0];
+        set.RatioText = sets[k][1];
+        set.RatioValue = sets[k][2];
     }
 }
 

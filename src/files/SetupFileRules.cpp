@@ -3,6 +3,7 @@
 #include "catalogue/ModCatalogue.h"
 #include "editing/DrivetrainLists.h"
 #include "platform/Numbers.h"
+#include "setup/SetupCodec.h"
 #include "setup/SetupFile.h"
 
 #include <array>
@@ -199,6 +200,12 @@ void checkDrivetrainFits(const SetupDataTable& table, const GearDataTable& gears
 {
     for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists)
         editor::DrivetrainPosition(table, list, static_cast<int>(editor::DrivetrainItems(table, gears, list).size()));
+}
+
+void checkShowable(const SetupImage& image, SetupDataTable table, const GearDataTable& gears, int16_t modIndex)
+{
+    decodeSetup(image, table, gears, modIndex);
+    checkDrivetrainFits(table, gears);
 }
 
 } // namespace tw::fileops

@@ -67,5 +67,8 @@ void importDrivetrain(const SetupImage& image, SetupDataTable& table, const Gear
 // set outside the table): what filling the drivetrain selectors would raise, found before any control
 // is touched.
 void checkDrivetrainFits(const SetupDataTable& table, const GearDataTable& gears);
+// Throws when image cannot be shown with a mod's tables: it does not decode (a field outside it, a
+// gear-set index outside the gear table) or a drivetrain list cannot show one of its values.
+void checkShowable(const SetupImage& image, SetupDataTable table, const GearDataTable& gears, int16_t modIndex);
 
 } // namespace tw::fileops

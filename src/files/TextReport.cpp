@@ -2,10 +2,10 @@
 
 #include "catalogue/WingRule.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 
-#include <QSaveFile>
 #include <cmath>
 
 namespace tw {
@@ -210,12 +210,7 @@ QString reportPath(const QString& programDir, const QString& setupFileName)
 
 bool writeReportFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return files::replaceFile(path, [&bytes](QIODevice& device) { return files::writeAll(device, bytes); });
 }
 
 QString reportNotWrittenMessage(const QString& path)

@@ -35,7 +35,7 @@ QByteArray buildTextReport(const TextReportInput& input, const GearDataTable& ge
 // The setup file's name up to and including its last "." followed by "txt"; "txt" when it has no ".".
 QString reportFileName(const QString& setupFileName);
 QString reportPath(const QString& programDir, const QString& setupFileName);
-// Replaces the file in one step (QSaveFile). False, with the old file untouched, when it cannot be written.
+// Replaces the file in one step. False, with the old file untouched, when it cannot be written in full.
 bool writeReportFile(const QString& path, const QByteArray& bytes);
 
 // What the user is told when the export stops.

@@ -85,18 +85,6 @@ QString directoryOf(const QString& path)
     return QString();
 }
 
-bool samePath(const QString& a, const QString& b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    const auto canonical = [](const QString& path) {
-        const QFileInfo info(resolve(path));
-        const QString real = info.canonicalFilePath();
-        return real.isEmpty() ? info.absoluteFilePath() : real;
-    };
-    return canonical(a) == canonical(b);
-}
-
 QString resolve(const QString& path)
 {
     const QString normal = normalize(path);

@@ -21,9 +21,6 @@ QString directoryOf(const QString& path);
 // The path as it exists on disk: each component that is missing as spelled is replaced by the entry of
 // its parent that matches it without regard to case. Components that match nothing stay as given.
 QString resolve(const QString& path);
-// True when both name the same file as it exists on disk (after case resolution, links and "..");
-// an empty path names no file.
-bool samePath(const QString& a, const QString& b);
 // True when at least one entry matches the path; the last component may hold '*' and '?' wild cards.
 bool fileExists(const QString& path);
 // Names of the subdirectories of a directory, hidden entries skipped, in a stable (sorted) order.

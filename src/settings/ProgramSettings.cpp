@@ -2,10 +2,9 @@
 
 #include "settings/FirstRun.h"
 #include "settings/SetupDirectories.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <array>
 
@@ -130,6 +129,13 @@ QString settingsFilePath(const QString& programDir)
     return paths::join(programDir, SettingsFileName);
 }
 
+QString notSavedMessage(const QString& programDir)
+{
+    return QStringLiteral("Tunewright could not save its settings to %1.  Your installations and last choices will "
+                          "not be remembered.")
+        .arg(settingsFilePath(programDir));
+}
+
 ProgramSettings parseProgramSettings(const QByteArray& bytes)
 {
     ValueReader reader(decodeText(bytes));
@@ -148,19 +154,6 @@ ProgramSettings parseProgramSettings(const QByteArray& bytes)
             settings.installs.append(install);
     }
     return settings;
-}
-
-ProgramSettings readProgramSettings(QIODevice& device)
-{
-    if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
-        throw SettingsError(notValidMessage());
-    if (!device.isReadable())
-        throw SettingsError(notValidMessage());
-    const QByteArray bytes = device.readAll();
-    const auto* file = qobject_cast<QFileDevice*>(&device);
-    if (file && file->error() != QFileDevice::NoError)
-        throw SettingsError(notValidMessage());
-    return parseProgramSettings(bytes);
 }
 
 int selectedInstallPosition(const ProgramSettings& settings)
@@ -205,17 +198,13 @@ bool writeProgramSettings(QIODevice& device, const ProgramSettings& settings)
         return false;
     if (!device.isOpen() && !device.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    return device.write(out) == out.size();
+    return files::writeAll(device, out);
 }
 
 bool saveProgramSettingsFile(const QString& programDir, const ProgramSettings& settings)
 {
-    QSaveFile file(settingsFilePath(programDir));
-    if (!file.open(QIODevice::WriteOnly) || !writeProgramSettings(file, settings)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return files::replaceFile(settingsFilePath(programDir),
+                              [&settings](QIODevice& device) { return writeProgramSettings(device, settings); });
 }
 
 ProgramSettings loadProgramSettings(Dialogs& dialogs, const QString& programDir)
@@ -223,8 +212,10 @@ ProgramSettings loadProgramSettings(Dialogs& dialogs, const QString& programDir)
     const QString path = settingsFilePath(programDir);
     if (!paths::fileExists(path))
         return runFirstRun(dialogs, programDir);
-    QFile file(paths::resolve(path));
-    ProgramSettings settings = readProgramSettings(file);
+    const std::optional<QByteArray> bytes = files::readRegularFile(path);
+    if (!bytes)
+        throw SettingsError(notValidMessage());
+    ProgramSettings settings = parseProgramSettings(*bytes);
     validateProgramSettings(settings);
     return settings;
 }

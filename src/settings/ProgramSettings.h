@@ -57,11 +57,13 @@ UserMessage badInstallMessage();
 
 QString settingsFilePath(const QString& programDir);
 
+// The file could not be written at exit (warning icon); the old one stays as it was.
+QString notSavedMessage(const QString& programDir);
+
 // Tolerant reading: values separated by line ends (CR LF, LF or CR) or commas, blanks around a value
 // skipped, a value starting with '"' runs to the next '"'. Empty installation values are dropped.
-// Throws SettingsError(notValidMessage()) for a missing value, a bad integer or an unreadable device.
+// Throws SettingsError(notValidMessage()) for a missing value or a bad integer.
 ProgramSettings parseProgramSettings(const QByteArray& bytes);
-ProgramSettings readProgramSettings(QIODevice& device);
 
 // Position of the selected installation among the entries (the first equal one, exact comparison);
 // throws SettingsError(notValidMessage()) when it is not listed, as a pick-only selector cannot show it.
@@ -71,13 +73,14 @@ void checkInstallHasPlayers(const QString& installDir);
 // Both checks in start-up order; returns the position to select in the installation selector.
 int validateProgramSettings(const ProgramSettings& settings);
 
-// One value per line, CR LF after each, texts quoted. False when the device refused a write.
+// One value per line, CR LF after each, texts quoted. False when the device refused a write or a flush.
 bool writeProgramSettings(QIODevice& device, const ProgramSettings& settings);
-// Writes the file beside the program in one step (QSaveFile): on failure the old file stays as it was.
+// Writes the file beside the program in one step: on any failure the old file stays as it was.
 bool saveProgramSettingsFile(const QString& programDir, const ProgramSettings& settings);
 
 // The whole read of start-up: the file beside the program when it exists (read and validated), else
-// the first run through the dialogs. Throws SettingsError on every failure.
+// the first run through the dialogs. Throws SettingsError on every failure, a settings file that is
+// not a regular file included.
 ProgramSettings loadProgramSettings(Dialogs& dialogs, const QString& programDir);
 
 } // namespace tw::install

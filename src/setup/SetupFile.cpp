@@ -1,9 +1,7 @@
 #include "setup/SetupFile.h"
 
+#include "platform/Files.h"
 #include "platform/Paths.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 namespace tw {
 
@@ -14,32 +12,23 @@ bool FileExists(const QString& path)
 
 qint64 ReadSetupFile(const QString& path, SetupImage& image)
 {
-    QFile file(paths::resolve(path));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = files::readRegularFile(path);
+    if (!bytes)
         throw SetupFileError(path);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw SetupFileError(path);
-    if (!bytes.isEmpty())
-        image = SetupImage(bytes);
-    return bytes.size();
+    if (!bytes->isEmpty())
+        image = SetupImage(*bytes);
+    return bytes->size();
 }
 
 bool WriteSetupFile(QIODevice& device, const SetupImage& image)
 {
-    return device.write(image.bytes()) == image.size();
+    return files::writeAll(device, image.bytes());
 }
 
 bool WriteSetupFile(const QString& path, const SetupImage& image)
 {
-    QSaveFile file(paths::resolve(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!WriteSetupFile(file, image)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return files::replaceFile(paths::resolve(path),
+                              [&image](QIODevice& device) { return WriteSetupFile(device, image); });
 }
 
 } // namespace tw

@@ -22,12 +22,13 @@ public:
 // True when at least one entry matches the path; '*' and '?' may appear in its last component.
 bool FileExists(const QString& path);
 // Reads the whole file into image and returns its length. A 0-byte file leaves image as it was.
-// Throws SetupFileError for a missing or unreadable file; image is then unchanged too.
+// Throws SetupFileError for a missing or unreadable file, or one that is not a regular file (a FIFO
+// would block); image is then unchanged too.
 qint64 ReadSetupFile(const QString& path, SetupImage& image);
 // Replaces the file by exactly the image's bytes. False when the file could not be written; the file
 // that was there stays as it was.
 bool WriteSetupFile(const QString& path, const SetupImage& image);
-// Writes every byte of the image to an open device; false when the device takes fewer.
+// Writes every byte of the image to an open device; false when the device takes fewer or fails to flush.
 bool WriteSetupFile(QIODevice& device, const SetupImage& image);
 
 } // namespace tw

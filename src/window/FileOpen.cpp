@@ -13,7 +13,6 @@
 #include "window/Directories.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
-#include "setup/SetupCodec.h"
 #include "ui/ControlHelpers.h"
 #include "ui/FormControls.h"
 #include "window/DocumentHistory.h"
@@ -40,9 +39,7 @@ PreparedOpen prepareOpen(const FormState& s, const QString& programDir, const QS
     p.data = catalogue::LoadSetupData(programDir, s.Document.ModIndex);
     p.gears = s.Document.GearData;
     catalogue::LoadGearData(programDir, s.Document.ModIndex, p.gears);
-    SetupDataTable decoded = p.data.table;
-    tw::decodeSetup(buffer, decoded, p.gears, s.Document.ModIndex);
-    fileops::checkDrivetrainFits(decoded, p.gears);
+    fileops::checkShowable(buffer, p.data.table, p.gears, s.Document.ModIndex);
     p.formula = fileops::formulaOfTitle(fileTitle);
     if (p.formula >= catalogue::formulas(s.Document.ModIndex).size())
         throw RangeError("formula digit beyond the mod's formulas");
@@ -187,7 +184,7 @@ bool FileCommands::commitOpen(const QString& fileTitle, const QString& path, con
         showText(c.Combo5, names.track);
         m_ctx.options->ShowSymmetryFromImage();
         s.Document.markUnchanged();
-        s.DocumentPath = path;
+        s.DocumentFile = files::fileStamp(path);
         if (m_ctx.history)
             m_ctx.history->clear();
         return true;

@@ -58,7 +58,7 @@ bool FileCommands::writeSetup(const QString& path, const QString& fileTitle, std
     s.Document.Image = std::move(image);
     s.Document.SetupFileName = fileTitle;
     s.Document.markUnchanged();
-    s.DocumentPath = path;
+    s.DocumentFile = files::fileStamp(path);
     if (m_ctx.history)
         m_ctx.history->documentSaved();
     return true;
@@ -75,7 +75,8 @@ void FileCommands::MnuSave_Click()
     const QString path = paths::join(m_ctx.directories->SetupDirectory(), s.Document.SetupFileName);
     // Saving a file over itself asks nothing; another file at that path (another player or track chosen
     // since, or a file that appeared there) is asked about.
-    if (FileExists(path) && !paths::samePath(path, s.DocumentPath) && !m_ctx.dialogs.askYesNo(fileops::messages::Overwrite))
+    if (FileExists(path) && files::fileStamp(path) != s.DocumentFile &&
+        !m_ctx.dialogs.askYesNo(fileops::messages::Overwrite))
         return;
     writeSetup(path, s.Document.SetupFileName, std::nullopt);
 }

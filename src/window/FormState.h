@@ -4,6 +4,7 @@
 #pragma once
 
 #include "document/SetupDocument.h"
+#include "platform/Files.h"
 #include "editing/StepRules.h"
 
 #include <QLocale>
@@ -38,8 +39,8 @@ struct FormState
 
     // The setup being edited; everything else here is the session around it.
     SetupDocument Document;
-    // The file the document was opened from or last saved to; empty for a default setup.
-    QString DocumentPath;
+    // The file the document was opened from or last saved to, as it was then; none for a default setup.
+    std::optional<files::FileStamp> DocumentFile;
 
 
     float ResolutionScaleX = 0.0f;

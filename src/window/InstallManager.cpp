@@ -54,10 +54,7 @@ void InstallManager::WriteProgramSettings()
         settings.installs << c.Combo7->itemText(i);
     const QString programDir = m_ctx.platform.programDirectory();
     if (!install::saveProgramSettingsFile(programDir, settings))
-        m_ctx.dialogs.message(QStringLiteral("Tunewright could not save its settings to %1.  Your installations and "
-                                             "last choices will not be remembered.")
-                                  .arg(install::settingsFilePath(programDir)),
-                              MessageIcon::Warning);
+        m_ctx.dialogs.message(install::notSavedMessage(programDir), MessageIcon::Warning);
 }
 
 } // namespace tw

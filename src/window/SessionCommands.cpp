@@ -16,7 +16,6 @@
 #include "platform/Numbers.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
-#include "setup/SetupCodec.h"
 #include "ui/FormControls.h"
 #include "window/FormState.h"
 
@@ -45,9 +44,7 @@ void FileCommands::MnuRevert_Click()
     }
     // A default file the user replaced may not fit the mod: found out before anything is shown.
     try {
-        SetupDataTable decoded = s.Document.SetupData;
-        tw::decodeSetup(image, decoded, s.Document.GearData, s.Document.ModIndex);
-        fileops::checkDrivetrainFits(decoded, s.Document.GearData);
+        fileops::checkShowable(image, s.Document.SetupData, s.Document.GearData, s.Document.ModIndex);
     } catch (const std::exception&) {
         m_ctx.dialogs.message(fileops::messages::DefaultSetupDamaged, MessageIcon::Critical);
         return;

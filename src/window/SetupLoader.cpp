@@ -5,6 +5,9 @@
 #include "catalogue/StartingSetup.h"
 #include "window/ValueDisplay.h"
 #include "window/FileCommands.h"
+#include "files/FileMessages.h"
+#include "files/SetupFileRules.h"
+#include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "setup/SetupCodec.h"
@@ -17,27 +20,78 @@
 
 namespace tw {
 
+namespace {
+
+// Throws when image cannot be shown with the data files of mod, read here because at start-up they are
+// loaded only after the starting setup. Faults of the data files themselves pass through as DataFileError.
+void checkShowableInMod(const SetupImage& image, const QString& programDir, const GearDataTable& gears, int16_t mod)
+{
+    const SetupDataTable table = catalogue::LoadSetupData(programDir, mod).table;
+    GearDataTable modGears = gears;
+    catalogue::LoadGearData(programDir, mod, modGears);
+    fileops::checkShowable(image, table, modGears, mod);
+}
+
+} // namespace
+
 void SetupLoader::LoadStartingSetup()
 {
     FormState& s = m_ctx.state;
-    FormControls& c = m_ctx.controls;
     try {
-        if (s.StartedWithFile) {
-            QStringList installs;
-            for (int i = 0; i < c.Combo7->count(); ++i)
-                installs << c.Combo7->itemText(i);
-            const catalogue::LauncherSetup launcher = catalogue::loadLauncherSetup(s.CommandLine, installs, s.Document.Image);
-            // Not armed during start-up: selecting shows the entry and reloads nothing.
-            selectEntry(c.Combo7, launcher.selectedInstallation);
-            m_ctx.files->DetectModFromFile(launcher.setupFileName, s.Document.Image);
-            s.Document.SetupFileName = launcher.setupFileName;
-        } else {
-            s.Document.SetupFileName = catalogue::loadDefaultSetup(m_ctx.platform.programDirectory(), s.Document.ModIndex, s.Document.Image);
+        if (s.StartedWithFile && !loadLauncherFile()) {
+            // As a failed Open: the file is not taken, and the program goes on as started without it.
+            m_ctx.dialogs.beep();
+            m_ctx.dialogs.message(fileops::messages::SomethingWrong, MessageIcon::Information);
+            s.StartedWithFile = 0;
         }
-    } catch (const catalogue::StartingSetupError& error) {
+        if (!s.StartedWithFile)
+            loadDefaultSetup();
+    } catch (const catalogue::ProgramMessageError& error) {
         endProgram(m_ctx.dialogs, error.text(), error.icon());
     }
     m_ctx.display->ShowSetupFileName();
+}
+
+bool SetupLoader::loadLauncherFile()
+{
+    FormState& s = m_ctx.state;
+    FormControls& c = m_ctx.controls;
+    QStringList installs;
+    for (int i = 0; i < c.Combo7->count(); ++i)
+        installs << c.Combo7->itemText(i);
+    const catalogue::LauncherSetup launcher = catalogue::loadLauncherSetup(s.CommandLine, installs, s.Document.Image);
+    // Not armed during start-up: selecting shows the entry and reloads nothing.
+    selectEntry(c.Combo7, launcher.selectedInstallation);
+    const int16_t savedMod = s.Document.ModIndex;
+    m_ctx.files->DetectModFromFile(launcher.setupFileName, s.Document.Image);
+    try {
+        checkShowableInMod(s.Document.Image, m_ctx.platform.programDirectory(), s.Document.GearData, s.Document.ModIndex);
+    } catch (const catalogue::DataFileError&) {
+        throw;
+    } catch (const std::exception&) {
+        s.Document.ModIndex = savedMod;
+        return false;
+    }
+    s.Document.SetupFileName = launcher.setupFileName;
+    return true;
+}
+
+void SetupLoader::loadDefaultSetup()
+{
+    FormState& s = m_ctx.state;
+    const QString programDir = m_ctx.platform.programDirectory();
+    SetupImage image;
+    const QString name = catalogue::loadDefaultSetup(programDir, s.Document.ModIndex, image);
+    try {
+        checkShowableInMod(image, programDir, s.Document.GearData, s.Document.ModIndex);
+    } catch (const catalogue::DataFileError&) {
+        throw;
+    } catch (const std::exception&) {
+        throw catalogue::StartingSetupError(catalogue::messages::damagedDefaultSetup(paths::join(programDir, name)),
+                                            MessageIcon::Critical);
+    }
+    s.Document.Image = std::move(image);
+    s.Document.SetupFileName = name;
 }
 
 void SetupLoader::LoadModData()
@@ -61,4 +115,4 @@ void SetupLoader::DecodeSetup()
     setCheck(m_ctx.controls.AsymmetricCheck, result.asymmetricChecked);
 }
 
-}  // namespace tw
+} // namespace tw

@@ -12,6 +12,9 @@ class SetupLoader
 public:
     explicit SetupLoader(FormContext& ctx) : m_ctx(ctx) {}
 
+    // The launcher's file, or the mod's default setup; either is checked against the mod's data files
+    // first. A launcher file that cannot be shown is refused as a failed Open is, and the start goes on
+    // with the default; a default that cannot be shown ends the program.
     void LoadStartingSetup();
     // Loads the setup data and gear data files of the current ModIndex into the state.
     void LoadModData();
@@ -19,7 +22,11 @@ public:
     void DecodeSetup();
 
 private:
+    // False, with ModIndex as it was, when the launcher's file cannot be shown.
+    bool loadLauncherFile();
+    void loadDefaultSetup();
+
     FormContext& m_ctx;
 };
 
-}  // namespace tw
+} // namespace tw

@@ -1,6 +1,7 @@
 #include "catalogue/DataFiles.h"
 #include "catalogue/CatalogueErrors.h"
 #include "common/Fixtures.h"
+#include "common/SpecialFiles.h"
 #include "common/TestRegistry.h"
 
 #include <QTest>
@@ -17,6 +18,19 @@ QByteArray lines(int count, const QString& pattern)
         text += pattern.arg(k).toLatin1() + "\r\n";
     return text;
 }
+
+// Sound setup data with one row replaced (rows 13 and 46 hold the differential set and the clutches).
+QByteArray setupDataWith(int row, const QString& line)
+{
+    QList<QByteArray> rows = lines(53, "r,0,0,1,1,1").split('\n');
+    rows[row] = line.toLatin1() + '\r';
+    return rows.join('\n');
+}
+
+const QString MissingSetupData =
+    QStringLiteral("You are missing the program's saved setup data file.  Please reinstall Tunewright.");
+const QString MissingGearData =
+    QStringLiteral("You are missing the program's saved gearset data file.  Please reinstall Tunewright.");
 
 template <typename F> DataFileError caught(F&& load)
 {
@@ -76,25 +90,37 @@ private slots:
             QCOMPARE(r.Current, 0.0f);
     }
 
+    // A file that cannot be read is missing; one that reads but cannot be used is damaged.
     void brokenSetupDataRaises_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("present");
-        QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("52 rows") << lines(52, "r,0,0,1,1,1") << true;
-        QTest::newRow("empty") << QByteArray() << true;
-        QTest::newRow("number too large") << lines(53, "r,1e999,0,1,1,1") << true;
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("missing") << "none" << QByteArray() << true;
+        QTest::newRow("FIFO") << "fifo" << QByteArray() << true;
+        QTest::newRow("52 rows") << "file" << lines(52, "r,0,0,1,1,1") << false;
+        QTest::newRow("empty") << "file" << QByteArray() << false;
+        QTest::newRow("number too large") << "file" << lines(53, "r,1e999,0,1,1,1") << false;
+        QTest::newRow("number too large for a float") << "file" << lines(53, "r,0,0,1e39,1,1") << false;
+        QTest::newRow("clutches up to a million") << "file" << setupDataWith(46, "Clutches,0,3,1e6,1,1") << false;
+        QTest::newRow("differential sets up to 200")
+            << "file" << setupDataWith(13, "Differential Set,0,8,200,1,1") << false;
+        QTest::newRow("gear sets from -1") << "file" << setupDataWith(8, "Gear 1 Set,-1,37,55,1,1") << false;
     }
     void brokenSetupDataRaises()
     {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, content);
-        QFETCH(bool, present);
+        QFETCH(bool, missing);
         test::TempProgramDir dir;
-        QFile::remove(dir.file("GT Setup Data.ini"));
-        if (present)
+        const QString path = dir.file("GT Setup Data.ini");
+        QFile::remove(path);
+        if (kind == "fifo")
+            QVERIFY(test::makeFifo(path));
+        if (kind == "file")
             dir.write("GT Setup Data.ini", content);
         const DataFileError e = caught([&] { LoadSetupData(dir.path(), 4); });
-        QCOMPARE(e.text(), "You are missing the program's saved setup data file.  Please reinstall Tunewright.");
+        QCOMPARE(e.text(), missing ? MissingSetupData : messages::damagedSetupData(path));
         QCOMPARE(e.icon(), MessageIcon::Critical);
     }
 
@@ -114,14 +140,33 @@ private slots:
         QCOMPARE(gears.row(0).label, QString("Set 0"));
     }
 
-    void missingGearDataRaisesAndKeepsTheTable()
+    void brokenGearDataRaisesAndKeepsTheTable_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("missing") << "none" << QByteArray() << true;
+        QTest::newRow("FIFO") << "fifo" << QByteArray() << true;
+        QTest::newRow("ratio 1e400") << "file" << lines(5, "Set %1,9/44,1.5") + "Set 5,9/44,1e400\r\n" << false;
+        QTest::newRow("ratio too large for a float") << "file" << lines(89, "Set %1,9/44,1.5") + "S,9/9,1e39\r\n"
+                                                     << false;
+    }
+    void brokenGearDataRaisesAndKeepsTheTable()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, missing);
         test::TempProgramDir dir;
-        QFile::remove(dir.file("65 Gear Data.ini"));
+        const QString path = dir.file("65 Gear Data.ini");
+        QFile::remove(path);
+        if (kind == "fifo")
+            QVERIFY(test::makeFifo(path));
+        if (kind == "file")
+            dir.write("65 Gear Data.ini", content);
         GearDataTable gears;
         gears.row(3).RatioText = "kept";
         const DataFileError e = caught([&] { LoadGearData(dir.path(), 7, gears); });
-        QCOMPARE(e.text(), "You are missing the program's saved gearset data file.  Please reinstall Tunewright.");
+        QCOMPARE(e.text(), missing ? MissingGearData : messages::damagedGearData(path));
         QCOMPARE(e.icon(), MessageIcon::Critical);
         QCOMPARE(gears.row(3).RatioText, QString("kept"));
     }

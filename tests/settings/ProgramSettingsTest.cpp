@@ -1,5 +1,6 @@
 #include "settings/ProgramSettings.h"
 #include "common/Fixtures.h"
+#include "common/SpecialFiles.h"
 #include "common/TestRegistry.h"
 #include "settings/FirstRun.h"
 
@@ -131,8 +132,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(ProgramSettings, expected);
-        QBuffer buffer(&bytes);
-        QCOMPARE(readProgramSettings(buffer), expected);
+        QCOMPARE(parseProgramSettings(bytes), expected);
     }
 
     void refusesDamagedFiles_data()
@@ -153,10 +153,22 @@ private slots:
         expectNotValid([&] { parseProgramSettings(bytes); });
     }
 
+    // Something that is not a regular file stands where the settings file should be: refused at once.
+    void unreadableFileIsNotValid_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("FIFO") << "fifo";
+    }
     void unreadableFileIsNotValid()
     {
-        QFile missing(QDir::temp().filePath("no such dir/Tunewright Program Settings.ini"));
-        expectNotValid([&] { readProgramSettings(missing); });
+        QFETCH(QString, kind);
+        QTemporaryDir programDir;
+        const QString path = settingsFilePath(programDir.path());
+        QVERIFY(kind == "fifo" ? test::makeFifo(path) : QDir().mkpath(path));
+        FirstRunDialogs dialogs;
+        expectNotValid([&] { loadProgramSettings(dialogs, programDir.path()); });
+        QVERIFY(dialogs.messages.empty());
     }
 
     void writesOneValuePerLine()
@@ -187,16 +199,14 @@ private slots:
         QByteArray bytes;
         QBuffer out(&bytes);
         QVERIFY(writeProgramSettings(out, settings));
-        QBuffer in(&bytes);
-        QCOMPARE(readProgramSettings(in), settings);
+        QCOMPARE(parseProgramSettings(bytes), settings);
     }
 
     void saveFormatMinusOneIsWrittenBackAsOne()
     {
         QByteArray minusOne = ExampleFile;
         minusOne.replace("\r\n1\r\n", "\r\n-1\r\n");
-        QBuffer in(&minusOne);
-        const ProgramSettings read = readProgramSettings(in);
+        const ProgramSettings read = parseProgramSettings(minusOne);
         QVERIFY(read.longFormat);
         QByteArray written;
         QBuffer out(&written);
@@ -220,6 +230,9 @@ private slots:
         QVERIFY(!saveProgramSettingsFile(dir.path(), with(example(), [](ProgramSettings& s) { s.installs << "\""; })));
         QCOMPARE(test::readFile(settingsFilePath(dir.path())), ExampleFile);
         QVERIFY(!saveProgramSettingsFile(dir.filePath("missing/dir"), example()));
+        QFile full("/dev/full");
+        QVERIFY(full.open(QIODevice::WriteOnly));
+        QVERIFY(!writeProgramSettings(full, example()));
     }
 
     void validationNamesTheFailure()

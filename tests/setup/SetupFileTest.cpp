@@ -4,6 +4,7 @@
 #include "setup/SetupSource.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,6 +89,10 @@ private slots:
 
         FailingDevice device(100);
         QVERIFY(!WriteSetupFile(device, SetupImage::blank(true)));
+        // Takes every byte into its buffer and fails when flushing it.
+        QFile full("/dev/full");
+        QVERIFY(full.open(QIODevice::WriteOnly));
+        QVERIFY(!WriteSetupFile(full, SetupImage::blank(true)));
     }
 
     void buildsImageFromSource()

@@ -1,6 +1,7 @@
 #include "FileWindow.h"
 
 #include "catalogue/ModCatalogue.h"
+#include "common/SpecialFiles.h"
 #include "common/TestRegistry.h"
 #include "window/FileCommands.h"
 #include "files/FileMessages.h"
@@ -153,6 +154,7 @@ private slots:
         QTest::newRow("mod not installed") << "x.ia1" << w.defaultBytes("55") << NoDialog << msg::ModNotInstalled << 0;
         QTest::newRow("the mod's setup data file missing")
             << "x.be1" << w.defaultBytes("66") << NoDialog << msg::SomethingWrong << 1;
+        QTest::newRow("a FIFO") << "x.be1" << QByteArray() << NoDialog << msg::SomethingWrong << 1;
     }
     void failedOpenChangesNothing()
     {
@@ -171,6 +173,8 @@ private slots:
         const QStringList before = w.shown();
 
         const QString path = w.put(name, bytes, "Bob", "Spa");
+        if (QByteArray(QTest::currentDataTag()) == "a FIFO")
+            QVERIFY(makeFifo(path));
         w.dialogs().expectQuestion(false, msg::SaveFirst);
         std::optional<FileWindow::ModYearAnswer> answer;
         if (dialog != NoDialog)

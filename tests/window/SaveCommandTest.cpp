@@ -240,6 +240,8 @@ private slots:
             QFile::remove(path);
             QDir().mkpath(path);
             message = msg::saveNotWritten(path);
+            // Not the file that was opened any more: asked about.
+            w.dialogs().expectQuestion(true, msg::Overwrite);
         } else {
             slotRow(w.state().Document.SetupData, 43).Current = 95;
             message = msg::SaveBadGearSet;

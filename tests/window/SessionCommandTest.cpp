@@ -1,5 +1,7 @@
 #include "FileWindow.h"
 
+#include "catalogue/CatalogueErrors.h"
+#include "common/SpecialFiles.h"
 #include "common/TestRegistry.h"
 #include "window/FileCommands.h"
 #include "files/FileMessages.h"
@@ -61,6 +63,18 @@ private slots:
         QCOMPARE(SetupImage(readFile(path)).readFloat(setupslots::SlotOffsetTable[0]), edited);
         QVERIFY(slotRow(w.state().Document.SetupData, 0).Current != edited);
         QVERIFY(!w.state().Document.isModified());
+    }
+
+    // A FIFO in place of the default ends the program as a missing default does, without waiting on it.
+    void revertToADefaultThatIsNoFileEnds()
+    {
+        FileWindow w;
+        w.controls().CmdInc[0]->click();
+        QVERIFY(makeFifo(w.h.program.file("67 Tunewright Default.kvdef")));
+        w.dialogs().expectQuestion(false, msg::SaveFirst);
+        QVERIFY_THROWS_EXCEPTION(ProgramEnd, w.files().MnuRevert_Click());
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(w.dialogs().messageTexts(), QStringList{catalogue::messages::MissingDefaultSetup});
     }
 
     // Exit and closing the window: the question only for unsaved changes; ending writes the settings.

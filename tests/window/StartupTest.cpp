@@ -1,11 +1,13 @@
 // The window's start-up on a known disk: each mod's default, a launcher's path, and the settings and
 // data faults that end the program with their message.
 #include "common/FormHarness.h"
+#include "common/SpecialFiles.h"
 #include "common/TestRegistry.h"
 #include "WindowActions.h"
 
 #include "catalogue/CatalogueErrors.h"
 #include "catalogue/ModCatalogue.h"
+#include "files/FileMessages.h"
 #include "platform/ProgramEnd.h"
 
 #include <QAction>
@@ -33,6 +35,26 @@ QByteArray lines(const QStringList& values)
 QString quoted(const QString& text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// A shipped data file with one field of the given lines replaced.
+QByteArray shippedWith(const QString& name, const QList<int>& lineNumbers, int field, const QString& value)
+{
+    QStringList lines = QString::fromLatin1(readFile(TW_BUILD_PROGRAM_DIR "/" + name)).split("\r\n");
+    for (int k : lineNumbers) {
+        QStringList fields = lines[k].split(',');
+        fields[field] = value;
+        lines[k] = fields.join(',');
+    }
+    return lines.join("\r\n").toLatin1();
+}
+
+QList<int> upTo(int count)
+{
+    QList<int> numbers;
+    for (int k = 0; k < count; ++k)
+        numbers << k;
+    return numbers;
 }
 
 // Runs the start-up; true when it ended the program.
@@ -168,6 +190,105 @@ private slots:
         QVERIFY(startEnds(h, commandLine));
         QCOMPARE(h.dialogs.messageTexts().last(), message);
         QCOMPARE(h.dialogs.messages.last().icon, icon);
+    }
+
+    // Files beside the program that are damaged, or no regular file: the start ends at once with a
+    // message that names the file (%1 stands for the program directory) or the missing-file message.
+    void damagedFilesEndTheStart_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<MessageIcon>("icon");
+        namespace m = catalogue::messages;
+        const QString fifo = QStringLiteral("FIFO");
+        const QString defaultFile = QStringLiteral("67 Tunewright Default.kvdef");
+        const QString damagedDefault = m::damagedDefaultSetup("%1/" + defaultFile);
+        const MessageIcon critical = MessageIcon::Critical;
+        QByteArray garbage;
+        for (int k = 0; k < 272; ++k)
+            garbage += char(k * 37 + 11);
+
+        QTest::newRow("default of 3 bytes") << defaultFile << QByteArray("PGT") << damagedDefault << critical;
+        QTest::newRow("default of garbage") << defaultFile << garbage << damagedDefault << critical;
+        QTest::newRow("default of 264 zero bytes") << defaultFile << QByteArray(264, 0) << damagedDefault << critical;
+        QTest::newRow("default a FIFO") << defaultFile << fifo.toLatin1() << m::MissingDefaultSetup << critical;
+        QTest::newRow("clutches up to a million")
+            << "67 Setup Data.ini" << shippedWith("67 Setup Data.ini", {46}, 3, "1e6")
+            << m::damagedSetupData("%1/67 Setup Data.ini") << critical;
+        QTest::newRow("differential sets up to 200")
+            << "67 Setup Data.ini" << shippedWith("67 Setup Data.ini", {13}, 3, "200")
+            << m::damagedSetupData("%1/67 Setup Data.ini") << critical;
+        QTest::newRow("setup data a FIFO") << "67 Setup Data.ini" << fifo.toLatin1() << m::MissingSetupData << critical;
+        QTest::newRow("a gear ratio of 1e400")
+            << "67 Gear Data.ini" << shippedWith("67 Gear Data.ini", {20}, 2, "1e400")
+            << m::damagedGearData("%1/67 Gear Data.ini") << critical;
+        // Every ratio above the default's moves its differential beyond the list: the two do not fit.
+        QTest::newRow("every gear ratio 1e30")
+            << "67 Gear Data.ini" << shippedWith("67 Gear Data.ini", upTo(90), 2, "1e30") << damagedDefault << critical;
+        QTest::newRow("settings a FIFO") << SettingsFile << fifo.toLatin1() << NotValid << MessageIcon::Information;
+    }
+    void damagedFilesEndTheStart()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(MessageIcon, icon);
+        FormHarness h;
+        h.saveChoices({});
+        if (bytes == "FIFO")
+            QVERIFY(makeFifo(h.program.file(file)));
+        else
+            h.program.write(file, bytes);
+
+        QVERIFY(startEnds(h));
+        QCOMPARE(h.dialogs.messageTexts(), QStringList{message.replace("%1", h.program.path())});
+        QCOMPARE(h.dialogs.messages.last().icon, icon);
+    }
+
+    // A launcher's file that cannot be shown is refused as a failed Open is; the start goes on with the
+    // saved mod's default. One that is no regular file is as good as missing.
+    void damagedLauncherFileFallsBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("0 bytes") << "fast.ga2" << QByteArray();
+        QTest::newRow("1 byte") << "fast.ga2" << QByteArray("P");
+        QTest::newRow("4 bytes") << "fast.ga2" << QByteArray("PGTS");
+        QTest::newRow("10 MB of zeros") << "fast.ga2" << QByteArray(10 << 20, 0);
+        QTest::newRow("0 bytes of a shared chassis code") << "fast.lo1" << QByteArray();
+    }
+    void damagedLauncherFileFallsBack()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        FormHarness h;
+        h.saveChoices({});
+        const QString path = h.installation.putSetup("Bob", "Spa", name, bytes);
+        if (name.endsWith("lo1"))
+            h.dialogs.expectModYear(ModYearDialog::OldFormat, 1);
+        h.start(path);
+
+        const FormState& s = h.state();
+        QVERIFY(h.dialogs.verifyDone());
+        QCOMPARE(h.dialogs.beeps, 1);
+        QCOMPARE(h.dialogs.messageTexts(), QStringList{fileops::messages::SomethingWrong});
+        QCOMPARE(s.Document.ModIndex, int16_t(0));
+        QCOMPARE(h.controls().Combo2->currentText(), QStringLiteral("1967"));
+        QCOMPARE(s.Document.SetupFileName, catalogue::defaultSetupFileName(0));
+        QCOMPARE(s.Document.Image.bytes(), h.program.read(s.Document.SetupFileName));
+        QCOMPARE(s.StartedWithFile, int16_t(0));
+        QVERIFY(!s.Document.isModified());
+    }
+
+    void launcherFileThatIsAFifoEndsTheStart()
+    {
+        FormHarness h;
+        h.saveChoices({});
+        const QString path = h.installation.putSetup("Bob", "Spa", "fast.ga2", QByteArray());
+        QVERIFY(makeFifo(path));
+        QVERIFY(startEnds(h, path));
+        QCOMPARE(h.dialogs.messageTexts(), QStringList{catalogue::messages::MissingLauncherFile});
     }
 
     void settingsFile_data()
