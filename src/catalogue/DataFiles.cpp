@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace tw::catalogue {
 
@@ -25,9 +26,17 @@ std::optional<QStringList> readLines(const QString& path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    QString text = QString::fromLatin1(bytes);
-    text.replace("\r\n", "\n").replace('\r', '\n');
-    QStringList lines = text.split('\n');
+    const QString text = QString::fromLatin1(bytes);
+    // Lines end in CR LF (or a lone CR), and a line feed inside a line is ignored like a blank; only a
+    // file without any carriage return ends its lines with LF alone.
+    QStringList lines;
+    if (text.contains(u'\r')) {
+        lines = text.split(QRegularExpression(QStringLiteral("\r\n?")));
+        for (QString& line : lines)
+            line.remove(u'\n');
+    } else {
+        lines = text.split(u'\n');
+    }
     if (lines.back().isEmpty())
         lines.removeLast(); // the end of the last line, not a line of its own
     return lines;
