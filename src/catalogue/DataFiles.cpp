@@ -27,8 +27,6 @@ std::optional<QStringList> readLines(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     const QString text = QString::fromLatin1(bytes);
-    // Lines end in CR LF (or a lone CR), and a line feed inside a line is ignored like a blank; only a
-    // file without any carriage return ends its lines with LF alone.
     QStringList lines;
     if (text.contains(u'\r')) {
         lines = text.split(QRegularExpression(QStringLiteral("\r\n?")));
