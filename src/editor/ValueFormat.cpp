@@ -12,7 +12,7 @@ namespace tw::editor {
 
 int stepDecimals(float step)
 {
-    std::array<char, 64> text{};
+    std::array<char, 64> text{}; // holds every float in fixed notation, the smallest needing 47 characters
     const auto [end, error] =
         std::to_chars(text.data(), text.data() + text.size(), std::fabs(step), std::chars_format::fixed);
     (void)error;
