@@ -8,24 +8,36 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 namespace {
 
 using namespace tw;
 
-std::optional<double> read(const QString& text)
+template <typename Float> std::optional<Float> read(const QString& text)
 {
-    std::optional<double> value;
-    fuzz::completes<RangeError>([&] { value = num::readNumber(text); });
+    std::optional<Float> value;
+    fuzz::completes<RangeError>([&] {
+        if constexpr (std::is_same_v<Float, float>)
+            value = num::readNumberF(text);
+        else
+            value = num::readNumber(text);
+    });
     return value;
+}
+
+template <typename Float> void checkNumberAs(const QString& text)
+{
+    const std::optional<Float> value = read<Float>(text);
+    fuzz::require(!value || std::isfinite(*value), "a number read is finite");
+    const std::optional<Float> spaced = read<Float>(QStringLiteral(" \t") + text + QStringLiteral("\n"));
+    fuzz::require(value == spaced, "blanks around a number do not change it");
 }
 
 void checkNumber(const QString& text)
 {
-    const std::optional<double> value = read(text);
-    fuzz::require(!value || std::isfinite(*value), "a number read is finite");
-    const std::optional<double> spaced = read(QStringLiteral(" \t") + text + QStringLiteral("\n"));
-    fuzz::require(value == spaced, "blanks around a number do not change it");
+    checkNumberAs<double>(text);
+    checkNumberAs<float>(text);
 }
 
 void checkFields(const QString& line)

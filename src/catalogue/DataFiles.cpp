@@ -6,6 +6,8 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -23,9 +25,15 @@ std::optional<QStringList> readLines(const QString& path)
     const std::optional<QByteArray> bytes = files::readRegularFile(path);
     if (!bytes)
         return std::nullopt;
-    QString text = QString::fromLatin1(*bytes);
-    text.replace("\r\n", "\n").replace('\r', '\n');
-    QStringList lines = text.split('\n');
+    const QString text = QString::fromLatin1(*bytes);
+    QStringList lines;
+    if (text.contains(u'\r')) {
+        lines = text.split(QRegularExpression(QStringLiteral("\r\n?")));
+        for (QString& line : lines)
+            line.remove(u'\n');
+    } else {
+        lines = text.split(u'\n');
+    }
     if (lines.back().isEmpty())
         lines.removeLast(); // the end of the last line, not a line of its own
     return lines;

@@ -1,6 +1,7 @@
 // Loaders of the per-mod data files beside the program: the setup data file (limits and steps of every
 // setup quantity, one line per SetupDataTable row) and the gear data file (the 90 gear sets). Lines are
-// split into fields and numbers read exactly as the files have always been read.
+// split into fields at commas and their numbers read straight to the nearest float. A line ends in CR LF
+// (a lone CR too), a line feed inside it counts for nothing, and a file without any CR ends lines in LF.
 #pragma once
 
 #include "setup/SetupTables.h"

@@ -323,12 +323,20 @@ bool isModInstalled(const QString& installDir, int index)
     return paths::fileExists(installDir + executableName(index));
 }
 
+std::vector<int16_t> installedModIndexes(const QString& installDir)
+{
+    std::vector<int16_t> installed;
+    for (int16_t index : displayOrder())
+        if (isModInstalled(installDir, index))
+            installed.push_back(index);
+    return installed;
+}
+
 QStringList installedMods(const QString& installDir)
 {
     QStringList names;
-    for (int16_t index : displayOrder())
-        if (isModInstalled(installDir, index))
-            names << modName(index);
+    for (int16_t index : installedModIndexes(installDir))
+        names << modName(index);
     return names;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace tw::catalogue {
 
@@ -57,7 +58,8 @@ int EngineEntry(int chassis, int formula);
 const std::array<int16_t, ModCount>& displayOrder();
 // The installation directory followed directly by the mod's executable exists (any letter case).
 bool isModInstalled(const QString& installDir, int mod);
-// Names of the installed mods in display order; may be empty.
+// The installed mods in display order, as indexes and as names; may be empty.
+std::vector<int16_t> installedModIndexes(const QString& installDir);
 QStringList installedMods(const QString& installDir);
 
 } // namespace tw::catalogue

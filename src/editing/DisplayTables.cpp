@@ -68,16 +68,13 @@ std::array<QString, 2 * UnitCaptionCount> InitUnitCaptions()
         {"Camber, deg", "Camber, deg"},
         {"Bump Rubber, in", "Bump Rubber, cm"},
     }};
-    // 12..14 front axle, 15..17 rear axle, 18 fuel; the front ride height has no blank after its comma.
-    const std::array<Caption, 7> rest{{
-        {"Toe In, in", "Toe In, cm"},
-        {"Roll Bar Stiffness, lbs/in", "Roll Bar Stiffness, N/cm"},
-        {"Static Ride Height,in", "Static Ride Height, cm"},
+    // 12..14 sit in the front axle group and repeat as 15..17 in the rear one; 18 is the fuel.
+    const std::array<Caption, 3> axle{{
         {"Toe In, in", "Toe In, cm"},
         {"Roll Bar Stiffness, lbs/in", "Roll Bar Stiffness, N/cm"},
         {"Static Ride Height, in", "Static Ride Height, cm"},
-        {"Fuel Level, gals", "Fuel Level, ltrs"},
     }};
+    const Caption fuel{"Fuel Level, gals", "Fuel Level, ltrs"};
     std::array<QString, 2 * UnitCaptionCount> captions;
     auto put = [&captions](size_t k, const Caption& c) {
         captions[k] = QString::fromLatin1(c.english);
@@ -87,8 +84,12 @@ std::array<QString, 2 * UnitCaptionCount> InitUnitCaptions()
         put(k, corner[k]);
         put(k + corner.size(), corner[k]);
     }
-    for (size_t k = 0; k < rest.size(); ++k)
-        put(2 * corner.size() + k, rest[k]);
+    const size_t firstAxle = 2 * corner.size();
+    for (size_t k = 0; k < axle.size(); ++k) {
+        put(firstAxle + k, axle[k]);
+        put(firstAxle + k + axle.size(), axle[k]);
+    }
+    put(firstAxle + 2 * axle.size(), fuel);
     return captions;
 }
 

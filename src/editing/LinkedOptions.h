@@ -21,7 +21,7 @@ EditFlags setEditOption(EditFlags flags, EditOption option, bool checked);
 // The decimals column of the display: 1 while Fine Adjust is set.
 int16_t fineDisplayIndex(const EditFlags& flags);
 
-// Roll bar slot 26 or 27 with Constant Rolbars: the other end takes the total minus this end. Going up
+// Roll bar slot 26 or 27 with Constant Rollbars: the other end takes the total minus this end. Going up
 // is refused when this end would pass its Maximum or the other end would fall below zero; going down
 // recomputes the other end even when this end stays. Both labels are always rewritten.
 StepOutcome ConstantTotalRollBarStep(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags);

@@ -3,15 +3,36 @@
 #include "editing/DisplayTables.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace tw::editor {
+
+int stepDecimals(float step)
+{
+    std::array<char, 64> text{}; // holds every float in fixed notation, the smallest needing 47 characters
+    const auto [end, error] =
+        std::to_chars(text.data(), text.data() + text.size(), std::fabs(step), std::chars_format::fixed);
+    (void)error;
+    const std::string_view written(text.data(), static_cast<size_t>(end - text.data()));
+    const size_t point = written.find('.');
+    return point == std::string_view::npos ? 0 : static_cast<int>(written.size() - point - 1);
+}
+
+int slotDecimals(const SetupDataTable& table, int slot, int fineDisplayIndex)
+{
+    const int tableDecimals = displayDecimals(slot, fineDisplayIndex);
+    const SetupDataRow& row = slotRow(table, slot);
+    return std::max(tableDecimals, stepDecimals(fineDisplayIndex == 1 ? row.FineStep : row.Step));
+}
 
 QString slotValueText(const SetupDataTable& table, int slot, int unitsIndex, int fineDisplayIndex,
                         const QLocale& locale)
 {
     const float factor = unitFactor(slot, unitsIndex);
-    const int decimals = displayDecimals(slot, fineDisplayIndex);
+    const int decimals = slotDecimals(table, slot, fineDisplayIndex);
     const float value = slotRow(table, slot).Current;
     const float shown = factor * value;
     const QString text = locale.toString(static_cast<double>(shown), 'f', decimals);

@@ -14,8 +14,15 @@
 
 namespace tw::editor {
 
-// The value of slot 0..34 multiplied by its unit factor in single precision and shown with the slot's
-// decimals in the locale's number format. RangeError for any other slot or column.
+// The fewest decimals that write every multiple of step exactly: those of its shortest decimal text
+// (0.5 needs 1, 0.25 needs 2, 10 needs none).
+int stepDecimals(float step);
+// The decimals of slot 0..34's label: the table's, or more where the step in force (FineStep with Fine
+// Adjust, else Step) needs them, so that every click shows.
+int slotDecimals(const SetupDataTable& table, int slot, int fineDisplayIndex);
+
+// The value of slot 0..34 multiplied by its unit factor in single precision and shown with slotDecimals
+// in the locale's number format. RangeError for any other slot or column.
 QString slotValueText(const SetupDataTable& table, int slot, int unitsIndex, int fineDisplayIndex,
                         const QLocale& locale);
 

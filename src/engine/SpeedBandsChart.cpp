@@ -5,6 +5,8 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace tw::charts {
@@ -133,6 +135,18 @@ SpeedAxis speedAxis(int16_t mod, bool metric)
             QStringLiteral("90% Torque and Horsepower Bands Versus MPH")};
 }
 
+SpeedAxis fittedSpeedAxis(const SpeedAxis& axis, double fastestMph, bool metric)
+{
+    const double perMph = metric ? KmPerMile : 1.0;
+    const int labelStep = axis.xMax / axis.divisions;
+    const double fastest = fastestMph * perMph;
+    if (!(fastest > axis.xMax))
+        return axis;
+    const int widest = static_cast<int>(std::numeric_limits<int16_t>::max() * perMph) / labelStep;
+    const int divisions = std::min(static_cast<int>(std::ceil(fastest / labelStep)), widest);
+    return {divisions * labelStep, static_cast<int16_t>(divisions), axis.caption};
+}
+
 SpeedChartPlan planSpeedBandsChart(const SpeedChartInput& input, const EngineCurve& curve, int width, int height)
 {
     const int entry = catalogue::EngineEntry(input.chassis, input.formula);
@@ -141,7 +155,31 @@ SpeedChartPlan planSpeedBandsChart(const SpeedChartInput& input, const EngineCur
     const RpmBand torqueBand = ninetyPercentBand(curve, CurveTorque, maxRpm);
     const RpmBand powerBand = ninetyPercentBand(curve, CurveHorsepower, maxRpm);
 
-    SpeedChartPlan plan{speedAxis(input.mod, input.metric), {}, {}};
+    // The mph per rpm of each gear drawn; a gear whose ratio reads as no number keeps the previous factor.
+    struct DrawnGear
+    {
+        int gear;
+        float k;
+    };
+    std::vector<DrawnGear> drawn;
+    float k = 0;
+    for (int g = 1; g <= 6 && g <= gearCount; ++g) {
+        const std::optional<float>& gearRatio = input.gearRatios[size_t(g - 1)];
+        // A gear set or differential outside the gear table has no ratio to show.
+        if (!gearRatio || !input.differentialRatio)
+            continue;
+        if (*gearRatio > 0 && *input.differentialRatio > 0)
+            k = SpeedFactor(*gearRatio, *input.differentialRatio, TireRadius(input.mod, entry));
+        drawn.push_back({g, k});
+    }
+    double fastest = 0;
+    for (const DrawnGear& d : drawn) {
+        for (int16_t rpm : {torqueBand.low, torqueBand.high, powerBand.low, powerBand.high})
+            fastest = std::max(fastest, num::roundHalfEven(double(rpm * d.k)));
+        fastest = std::max(fastest, double(d.k * maxRpm));
+    }
+
+    SpeedChartPlan plan{fittedSpeedAxis(speedAxis(input.mod, input.metric), fastest, input.metric), {}, {}};
     const float sx = input.scale.ResolutionScaleX;
     const float sy = input.scale.ResolutionScaleY;
     const int16_t left = num::toInt16(32 * sx);
@@ -155,15 +193,9 @@ SpeedChartPlan planSpeedBandsChart(const SpeedChartInput& input, const EngineCur
     const int32_t bottom = num::toInt32(height - top - sy * u * 28);
     const double spacing = (bottom - top) / 5.0;
 
-    const float radius = TireRadius(input.mod, entry);
-    float k = 0;
-    for (int g = 1; g <= 6 && g <= gearCount; ++g) {
-        const std::optional<float>& gearRatio = input.gearRatios[size_t(g - 1)];
-        // A gear set or differential outside the gear table has no ratio to show.
-        if (!gearRatio || !input.differentialRatio)
-            continue;
-        if (*gearRatio > 0 && *input.differentialRatio > 0)
-            k = SpeedFactor(*gearRatio, *input.differentialRatio, radius);
+    for (const DrawnGear& d : drawn) {
+        const int g = d.gear;
+        const float k = d.k;
         const auto mph = [&](int16_t rpm) { return num::toInt16(std::min(double(rpm * k), xMph)); };
         const auto x = [&](double speed) { return nearestX(speed * p + left); };
         const int32_t yT = num::toInt32((g - 1) * spacing + top);

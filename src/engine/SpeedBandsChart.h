@@ -37,6 +37,9 @@ struct SpeedAxis
     QString caption;
 };
 SpeedAxis speedAxis(int16_t mod, bool metric);
+// The axis grown, when the fastest speed drawn passes its end, to the next multiple of its label step that
+// holds that speed, but no further than a 16-bit speed in mph reaches; an axis that holds it is kept.
+SpeedAxis fittedSpeedAxis(const SpeedAxis& axis, double fastestMph, bool metric);
 
 inline const QString SpeedChartToolTip = QStringLiteral("Torque in blue, Horsepower in green. Max RPM in red");
 

@@ -13,8 +13,7 @@ inline const QString SomethingWrong =
     QStringLiteral("There is something wrong with this setup file.  Please select another file.");
 inline const QString DefaultNotOverwritten =
     QStringLiteral("You cannot overwrite the default setup file.  Save As to a different setup file name first.");
-// "exits" is how the program has always asked.
-inline const QString Overwrite = QStringLiteral("This file already exits.  Do you want to overwrite it?");
+inline const QString Overwrite = QStringLiteral("This file already exists.  Do you want to overwrite it?");
 inline const QString QuitUnsaved =
     QStringLiteral("You have made changes that are not saved.  Do you still want to quit?");
 inline const QString IncompatibleChassis =

@@ -32,7 +32,6 @@ constexpr std::array<CodeGroup, 8> ModCodes{{
 
 constexpr float NoWing = -1.0f;
 constexpr float HighestNewFormatWing = 16.0f;
-constexpr int OpenFilterMod = catalogue::Mod1966;
 constexpr int TypedExtensionLength = 4; // "." and three characters
 
 float readSlot(const SetupImage& image, int slot)
@@ -102,11 +101,13 @@ std::optional<ModYearDialog> modYearDialogFor(const SetupImage& image)
     return std::nullopt;
 }
 
-QString BuildOpenFilter()
+QString BuildOpenFilter(const std::vector<int16_t>& mods)
 {
     QStringList codes;
-    for (int i = 0; i < catalogue::chassisCount(OpenFilterMod); ++i)
-        codes << catalogue::chassisCode(OpenFilterMod, i);
+    for (int16_t mod : mods)
+        for (int i = 0; i < catalogue::chassisCount(mod); ++i)
+            if (!codes.contains(catalogue::chassisCode(mod, i)))
+                codes << catalogue::chassisCode(mod, i);
     const auto patterns = [&codes](const QString& end) {
         QString list;
         for (const QString& code : codes)
@@ -114,7 +115,7 @@ QString BuildOpenFilter()
         return list;
     };
     return "Kvo Setup Files (*.*)|" + patterns("*") + "|F1 Files (*.*1)|" + patterns("1") + "|F2 Files (*.*2)|" +
-           patterns("2") + "|F3 Files (*.*3)|" + patterns("3");
+           patterns("2") + "|F3 Files (*.*3)|" + patterns("3") + "|All Files (*)|*";
 }
 
 int16_t formulaOfTitle(const QString& fileTitle)

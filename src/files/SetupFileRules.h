@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace tw::fileops {
 
@@ -30,7 +31,9 @@ std::optional<int16_t> modOfChassisCode(const QString& code);
 // says it keeps the current mod.
 std::optional<ModYearDialog> modYearDialogFor(const SetupImage& image);
 
-QString BuildOpenFilter();
+// The open dialog's filter: all setups, then those of formula 1, 2 and 3, each listing the extensions of
+// every chassis code of the given mods once, and last all files.
+QString BuildOpenFilter(const std::vector<int16_t>& mods);
 
 // The formula index that the title's last character names (digit - 1); -1 when it is not a digit.
 int16_t formulaOfTitle(const QString& fileTitle);

@@ -78,6 +78,28 @@ long decimalExponent(const std::string& number)
     return sum;
 }
 
+// The number at the start of text converted straight to Float, the nearest value of that type.
+template <typename Float> Float readNumberAs(const QString& text)
+{
+    std::string compact;
+    for (QChar c : text)
+        if (c != ' ' && c != '\t' && c != '\n')
+            compact += c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x7f';
+    const std::string number = numberPrefix(compact);
+    if (number.empty())
+        return 0;
+    Float value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        // Too small for the type reads as zero; too large is an overflow.
+        if (decimalExponent(number) > 0)
+            throw RangeError("overflow");
+        return 0;
+    }
+    return value;
+}
+
 } // namespace
 
 int16_t toInt16(double value)
@@ -126,23 +148,12 @@ double roundDecimals(double value, int places)
 
 double readNumber(const QString& text)
 {
-    std::string compact;
-    for (QChar c : text)
-        if (c != ' ' && c != '\t' && c != '\n')
-            compact += c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x7f';
-    const std::string number = numberPrefix(compact);
-    if (number.empty())
-        return 0.0;
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
-        // Too small for a double reads as zero; too large is an overflow.
-        if (decimalExponent(number) > 0)
-            throw RangeError("overflow");
-        return 0.0;
-    }
-    return value;
+    return readNumberAs<double>(text);
+}
+
+float readNumberF(const QString& text)
+{
+    return readNumberAs<float>(text);
 }
 
 QString formatGeneral(float value)

@@ -17,9 +17,11 @@ double roundDecimals(double value, int places);
 
 // The data files' reading: blanks, tabs and line feeds are ignored anywhere; the number at the start
 // (sign, digits, one point, exponent) is taken up to the first character that cannot continue it;
-// the point is the decimal separator whatever the locale; no number at the start gives 0.
+// the point is the decimal separator whatever the locale; no number at the start gives 0. The text is
+// converted straight to the nearest value of the result type, never through a double to a float.
+// RangeError when the number is too large for the type.
 double readNumber(const QString& text);
-inline float readNumberF(const QString& text) { return static_cast<float>(readNumber(text)); }
+float readNumberF(const QString& text);
 
 // A 32-bit float in the legacy general format: up to 7 significant digits, no trailing zeros, no zero
 // before the point below 1 (0.75 gives ".75", -0.5 gives "-.5"); very large or small values use E notation.
@@ -29,4 +31,4 @@ QString formatRatio(float value);
 // The shortest decimal text of a value ("2000", "0.5").
 QString shortestText(double value);
 
-}  // namespace tw::num
+} // namespace tw::num

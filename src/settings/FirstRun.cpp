@@ -19,6 +19,13 @@ UserMessage firstRunNoPlayersMessage()
             MessageIcon::Information};
 }
 
+UserMessage firstRunCancelledMessage()
+{
+    return {QStringLiteral("Tunewright needs the simulator's kvo.exe to start.  It will ask for it again the next "
+                           "time it starts."),
+            MessageIcon::Information};
+}
+
 FileDialogRequest kvoExecutableRequest(const QString& programDir)
 {
     FileDialogRequest request;
@@ -52,7 +59,9 @@ ProgramSettings runFirstRun(Dialogs& dialogs, const QString& programDir)
     const UserMessage first = firstRunMessage();
     dialogs.message(first.text, first.icon);
     const FileDialogResult chosen = dialogs.openFile(kvoExecutableRequest(programDir));
-    const std::optional<QString> installDir = chosen.cancelled ? std::nullopt : installDirOfExecutable(chosen.path);
+    if (chosen.cancelled)
+        throw SettingsError(firstRunCancelledMessage());
+    const std::optional<QString> installDir = installDirOfExecutable(chosen.path);
     if (!installDir)
         throw SettingsError(notValidMessage());
     if (!hasPlayersDirectory(*installDir))

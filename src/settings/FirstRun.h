@@ -15,6 +15,8 @@ namespace tw::install {
 UserMessage firstRunMessage();
 // The chosen directory has no Players directory (information icon); the program ends after it.
 UserMessage firstRunNoPlayersMessage();
+// The dialog was cancelled (information icon); the program ends after it and asks again at its next start.
+UserMessage firstRunCancelledMessage();
 
 // "Kvo .exe Files|*.exe" in the program directory, the file must exist. Add Install asks the same way.
 FileDialogRequest kvoExecutableRequest(const QString& programDir);
@@ -24,8 +26,9 @@ std::optional<QString> installDirOfExecutable(const QString& executablePath);
 // One installation, mod 0, chassis 0, formula 0, player 0, track 0, English units, short format.
 ProgramSettings defaultSettings(const QString& installDir);
 
-// The whole first run through the dialogs. Throws SettingsError: notValidMessage() when the dialog is
-// cancelled, firstRunNoPlayersMessage() when the directory has no Players directory.
+// The whole first run through the dialogs. Throws SettingsError: firstRunCancelledMessage() when the
+// dialog is cancelled, notValidMessage() for a chosen path without a directory, firstRunNoPlayersMessage()
+// when the directory has no Players directory.
 ProgramSettings runFirstRun(Dialogs& dialogs, const QString& programDir);
 
 } // namespace tw::install

@@ -79,7 +79,8 @@ float drivetrainValue(const SetupDataText& text, const setupslots::DrivetrainLis
     const size_t row = static_cast<size_t>(setupslots::SlotRowMap[static_cast<size_t>(list.slot)]);
     if (row >= text.size())
         throw RangeError("setup data text too short for slot");
-    const int16_t lower = num::toInt16(num::readNumber(text[row][1]));
+    // As the float Minimum that places the list, so the value saved is the one the list shows.
+    const int16_t lower = num::toInt16(num::readNumberF(text[row][1]));
     return static_cast<float>(lower + list.valueStep * position);
 }
 

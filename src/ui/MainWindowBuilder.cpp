@@ -155,7 +155,7 @@ QString label3Caption(int index)
     case 21:
         return "Front Wing, deg";
     case 22:
-        return "Rear Wing , deg";
+        return "Rear Wing, deg";
     default:
         return QString::number(index - 41); // gear digits 42..47
     }
@@ -359,7 +359,7 @@ void buildEditOptions(FormControls& c)
         {&FormControls::AsymmetricCheck, "AsymmetricCheck", "Asymmetric Adjust", 360, 1212,
          "Left and right sides can differ"},
         {&FormControls::FineCheck, "FineCheck", "Fine Adjust", 960, 1212, "Up and down edits are smaller"},
-        {&FormControls::RollBarConstTotal, "RollBarConstTotal", "Constant Rolbars", 1560, 1212,
+        {&FormControls::RollBarConstTotal, "RollBarConstTotal", "Constant Rollbars", 1560, 1212,
          "Total roll bar stiffness is constant"},
         {&FormControls::SpringStiffnessProportional, "SpringStiffnessProportional", "Proportional Springs", 2160, 1215,
          "Spring stiffness proportional to weight distribution"},

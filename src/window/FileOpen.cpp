@@ -66,7 +66,7 @@ FileDialogRequest FileCommands::openRequest() const
 {
     const FormState& s = m_ctx.state;
     FileDialogRequest request;
-    request.filter = fileops::BuildOpenFilter();
+    request.filter = fileops::BuildOpenFilter(catalogue::installedModIndexes(s.InstallDir));
     request.selectedFilter = s.Document.FormulaIndex + 2;
     request.fileMustExist = true;
     request.hideReadOnly = true;

@@ -1,10 +1,16 @@
 #include "catalogue/DataFiles.h"
 #include "catalogue/CatalogueErrors.h"
+#include "catalogue/ModCatalogue.h"
+#include "catalogue/StartingSetup.h"
 #include "common/Fixtures.h"
 #include "common/SpecialFiles.h"
 #include "common/TestRegistry.h"
+#include "editing/DrivetrainLists.h"
+#include "files/SetupFileRules.h"
+#include "setup/SetupCodec.h"
 
 #include <QTest>
+#include <bit>
 
 using namespace tw;
 using namespace tw::catalogue;
@@ -40,6 +46,40 @@ template <typename F> DataFileError caught(F&& load)
         return e;
     }
     qFatal("no DataFileError");
+}
+
+// What the 1967 default shows and what Save writes of it, read with the data files of programDir: every
+// slot's value, the drivetrain lists and their positions, the gear sets, and the saved bytes.
+QStringList shownAndSaved(const QString& programDir)
+{
+    const SetupData data = LoadSetupData(programDir, Mod1967);
+    GearDataTable gears;
+    LoadGearData(programDir, Mod1967, gears);
+    SetupImage image;
+    loadDefaultSetup(programDir, Mod1967, image);
+    SetupDataTable table = data.table;
+    const DecodeResult decoded = decodeSetup(image, table, gears, Mod1967);
+
+    QStringList seen;
+    for (int s = 0; s < setupslots::SlotCount; ++s)
+        seen << QString("slot %1 = %2").arg(s).arg(std::bit_cast<quint32>(slotRow(table, s).Current), 8, 16);
+    DrivetrainPositions positions;
+    for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists) {
+        const QStringList items = editor::DrivetrainItems(table, gears, list);
+        const int position = editor::DrivetrainPosition(table, list, int(items.size()));
+        positions.position[size_t(list.comboIndex)] = position;
+        seen << QString("list %1 at %2 of %3").arg(list.comboIndex).arg(position).arg(items.join('|'));
+    }
+    for (int k = 0; k < setupslots::GearTableRows; ++k)
+        seen << QString("gear set %1: %2 %3")
+                    .arg(k)
+                    .arg(gears.row(k).RatioText)
+                    .arg(std::bit_cast<quint32>(gears.ratio(k)), 8, 16);
+    fileops::RefreshGearRatios(table, gears);
+    EncodeSetup(image, table, data.text, positions, decoded.asymmetricChecked, Mod1967);
+    for (int offset = 0; offset < image.size(); offset += 16)
+        seen << QString("saved at %1: %2").arg(offset).arg(image.bytes().mid(offset, 16).toHex(' '));
+    return seen;
 }
 
 } // namespace
@@ -138,6 +178,41 @@ private slots:
         QCOMPARE(gears.ratio(9), 9.25f);
         QCOMPARE(gears.row(10).RatioText, QString("67-10"));
         QCOMPARE(gears.row(0).label, QString("Set 0"));
+    }
+
+    // Shipped files rewritten in ways their format allows read as the shipped ones do.
+    void rewrittenShippedFilesReadTheSame_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        const QString setupData = "67 Setup Data.ini";
+        const QString gearData = "67 Gear Data.ini";
+        // 2.917 as a float, written as the tie with the float below it plus a little: through a double the
+        // text lands on the tie and rounds down to the even float.
+        QTest::newRow("ratio just above a tie of two floats")
+            << gearData << QByteArray(",2.917\r\n") << QByteArray(",2.91699993610382080078125000001\r\n");
+        // Each reads as the float 0.5, whose nearest integer is 0; through a double it would be 1.
+        QTest::newRow("clutches limit a little above a half")
+            << setupData << QByteArray("Clutches,0,") << QByteArray("Clutches,0.5000000001,");
+        QTest::newRow("differential limit a little above a half")
+            << setupData << QByteArray("Differential Set,0,") << QByteArray("Differential Set,0.5000000001,");
+        QTest::newRow("setup data: line feeds inside lines") << setupData << QByteArray(",") << QByteArray(",\n");
+        QTest::newRow("gear data: line feeds inside lines") << gearData << QByteArray(",") << QByteArray(",\n");
+        QTest::newRow("setup data: LF line ends") << setupData << QByteArray("\r\n") << QByteArray("\n");
+        QTest::newRow("gear data: LF line ends") << gearData << QByteArray("\r\n") << QByteArray("\n");
+    }
+    void rewrittenShippedFilesReadTheSame()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        const test::TempProgramDir shipped;
+        const test::TempProgramDir rewritten;
+        const QByteArray original = shipped.read(file);
+        QVERIFY(original.contains(from));
+        rewritten.write(file, QByteArray(original).replace(from, to));
+        QCOMPARE(shownAndSaved(rewritten.path()), shownAndSaved(shipped.path()));
     }
 
     void brokenGearDataRaisesAndKeepsTheTable_data()

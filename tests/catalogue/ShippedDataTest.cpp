@@ -5,6 +5,8 @@
 #include "engine/SpeedBandsChart.h"
 #include "common/Fixtures.h"
 #include "common/TestRegistry.h"
+#include "editing/DisplayTables.h"
+#include "editing/ValueFormat.h"
 #include "platform/Numbers.h"
 #include "setup/SetupCodec.h"
 #include "setup/SetupSource.h"
@@ -99,6 +101,21 @@ private slots:
             const SetupDataRow& row = slotRow(t.data.table, s);
             QVERIFY(row.Minimum >= 0 && row.Maximum <= 89);
             QVERIFY(!t.gears.row(int(row.Minimum)).RatioText.isEmpty());
+        }
+    }
+
+    // No click goes unseen: every Step is a multiple of what the slot's normal decimals can show, every
+    // FineStep of what its Fine Adjust decimals can show.
+    void stepsFitTheShownDecimals_data() { setupDataFilesAreSound_data(); }
+    void stepsFitTheShownDecimals()
+    {
+        QFETCH(int, mod);
+        const ModTables t = loadTables(m_program.path(), mod);
+        for (int slot = 0; slot < editor::DisplaySlotCount; ++slot) {
+            const SetupDataRow& row = slotRow(t.data.table, slot);
+            const QString where = QString("slot %1, row %2").arg(slot).arg(setupslots::SlotRowMap[size_t(slot)]);
+            QVERIFY2(editor::stepDecimals(row.Step) <= editor::displayDecimals(slot, 0), qPrintable(where));
+            QVERIFY2(editor::stepDecimals(row.FineStep) <= editor::displayDecimals(slot, 1), qPrintable(where));
         }
     }
 

@@ -58,6 +58,60 @@ private slots:
         QCOMPARE(ValueLabelText(table, slot, units, fine, usLocale), expected);
     }
 
+    void stepDecimals_data()
+    {
+        QTest::addColumn<float>("step");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("whole") << 10.0f << 0;
+        QTest::newRow("half") << 0.5f << 1;
+        QTest::newRow("quarter") << 0.25f << 2;
+        QTest::newRow("tenth, not its binary digits") << 0.1f << 1;
+        QTest::newRow("toe") << 0.005f << 3;
+        QTest::newRow("negative") << -0.05f << 2;
+        QTest::newRow("none") << 0.0f << 0;
+    }
+    void stepDecimals()
+    {
+        QFETCH(float, step);
+        QFETCH(int, decimals);
+        QCOMPARE(editor::stepDecimals(step), decimals);
+    }
+
+    // A data file with steps finer than the table's decimals: the label shows what the step needs, so
+    // every click shows, and never fewer decimals than the table's.
+    void finerStepsShowTheirDecimals_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<float>("step");
+        QTest::addColumn<float>("fineStep");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<int>("fine");
+        QTest::addColumn<float>("current");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("half-psi step") << 0 << 0.5f << 0.1f << 0 << 0 << 37.5f << "37.5";
+        QTest::newRow("half-psi step metric") << 1 << 0.5f << 0.1f << 1 << 0 << 37.5f << "258.6";
+        QTest::newRow("fine pressure keeps one") << 2 << 0.5f << 0.1f << 0 << 1 << 37.5f << "37.5";
+        QTest::newRow("fine pressure quarter") << 3 << 1.0f << 0.25f << 0 << 1 << 37.25f << "37.25";
+        QTest::newRow("fine steering") << 31 << 1.0f << 0.1f << 0 << 1 << 14.6f << "14.6";
+        QTest::newRow("steering, Step in force") << 31 << 1.0f << 0.1f << 0 << 0 << 15.0f << "15";
+        QTest::newRow("fine fuel") << 30 << 1.0f << 0.5f << 0 << 1 << 20.5f << "20.5";
+        QTest::newRow("coarse camber keeps two") << 16 << 1.0f << 1.0f << 0 << 0 << -1.0f << "-1.00";
+        QTest::newRow("wing half step") << 33 << 0.5f << 0.1f << 0 << 0 << 2.5f << "2.5";
+    }
+    void finerStepsShowTheirDecimals()
+    {
+        QFETCH(int, slot);
+        QFETCH(float, step);
+        QFETCH(float, fineStep);
+        QFETCH(int, units);
+        QFETCH(int, fine);
+        QFETCH(float, current);
+        QFETCH(QString, expected);
+        SetupDataTable table = test::emptySetupTable();
+        test::setSlot(table, slot, current, 0.0f, 100.0f, step, fineStep);
+        QCOMPARE(ValueLabelText(table, slot, units, fine, usLocale), expected);
+    }
+
     void localeSeparators()
     {
         SetupDataTable table = test::emptySetupTable();
@@ -100,7 +154,7 @@ private slots:
         TW_COMPARE_BITS(UnitFactors[30], 1.0f);
         QCOMPARE(DisplayDecimals[33], int16_t(0));
         QCOMPARE(DisplayDecimals[33 + 35], int16_t(2));
-        QCOMPARE(UnitCaptions[14], QStringLiteral("Static Ride Height,in"));
+        QCOMPARE(UnitCaptions[14], QStringLiteral("Static Ride Height, in"));
         QCOMPARE(UnitCaptions[17], QStringLiteral("Static Ride Height, in"));
         QCOMPARE(UnitCaptions[6 + 19], QStringLiteral("Tire Pressure, kPa"));
         QCOMPARE(unitCaption(11, 1), QStringLiteral("Bump Rubber, cm"));

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 
 #include <QTest>
+#include <bit>
 #include <cmath>
 
 using namespace tw;
@@ -93,6 +94,26 @@ private slots:
         QCOMPARE(num::readNumber(text), expected);
     }
 
+    // Straight to the nearest float: through a double, the first text would land on the tie between two
+    // floats and round to the even one below.
+    void readsFloatsStraightToTheNearest_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<quint32>("bits");
+        QTest::newRow("just above a tie") << "2.922999978065490722656250000001" << quint32(0x403B126F);
+        QTest::newRow("the tie itself") << "2.92299997806549072265625" << quint32(0x403B126E);
+        QTest::newRow("tenth") << " 0.1" << quint32(0x3DCCCCCD);
+        QTest::newRow("largest float") << "3.4028235e38" << quint32(0x7F7FFFFF);
+        QTest::newRow("underflow") << "1e-50" << quint32(0);
+        QTest::newRow("no number") << "x1" << quint32(0);
+    }
+    void readsFloatsStraightToTheNearest()
+    {
+        QFETCH(QString, text);
+        QFETCH(quint32, bits);
+        QCOMPARE(std::bit_cast<quint32>(num::readNumberF(text)), bits);
+    }
+
     void readingIgnoresTheLocale()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -105,6 +126,7 @@ private slots:
     {
         QVERIFY_THROWS_EXCEPTION(RangeError, num::readNumber("1e400"));
         QVERIFY_THROWS_EXCEPTION(RangeError, num::readNumber("1" + QString(400, QChar('0'))));
+        QVERIFY_THROWS_EXCEPTION(RangeError, num::readNumberF("1e39"));
     }
 
     void formatsGeneral_data()

@@ -28,8 +28,9 @@ private slots:
     {
         const QString manual = QString::fromLatin1(tw::test::readFile(TW_SOURCE_DIR "/resources/help/manual.txt"));
         const QStringList badLines = badInstallMessage().text.split('\n');
-        for (const QString& text : QStringList{notValidMessage().text, firstRunMessage().text,
-                                               firstRunNoPlayersMessage().text, badLines[0], badLines[1]})
+        for (const QString& text :
+             QStringList{notValidMessage().text, firstRunMessage().text, firstRunNoPlayersMessage().text,
+                         firstRunCancelledMessage().text, badLines[0], badLines[1]})
             QVERIFY2(manual.contains('"' + text + '"'), qPrintable(text));
     }
 };

@@ -305,21 +305,31 @@ private slots:
         QCOMPARE(test::readFile(settingsFilePath(programDir.path())), q + "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n" + q);
     }
 
+    void firstRunFailures_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("dialog cancelled") << true
+                                          << "Tunewright needs the simulator's kvo.exe to start.  It will ask for it "
+                                             "again the next time it starts.";
+        QTest::newRow("no Players directory") << false
+                                              << "This is not a valid Kvo directory as it is missing the Players "
+                                                 "directory.  Restart the program to try again.";
+    }
     void firstRunFailures()
     {
+        QFETCH(bool, cancelled);
+        QFETCH(QString, text);
         QTemporaryDir programDir;
-        FirstRunDialogs cancelled;
-        expectNotValid([&] { runFirstRun(cancelled, programDir.path()); });
-
         QTemporaryDir noPlayers;
-        FirstRunDialogs chosen;
-        chosen.answer = {false, noPlayers.path() + "/kvo.exe", "kvo.exe"};
+        FirstRunDialogs dialogs;
+        if (!cancelled)
+            dialogs.answer = {false, noPlayers.path() + "/kvo.exe", "kvo.exe"};
         try {
-            runFirstRun(chosen, programDir.path());
-            QFAIL("a directory without Players passed");
+            runFirstRun(dialogs, programDir.path());
+            QFAIL("the first run passed");
         } catch (const SettingsError& error) {
-            QCOMPARE(error.message().text, "This is not a valid Kvo directory as it is missing the Players directory.  "
-                                           "Restart the program to try again.");
+            QCOMPARE(error.message().text, text);
             QCOMPARE(error.message().icon, MessageIcon::Information);
         }
     }

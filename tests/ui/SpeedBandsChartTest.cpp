@@ -2,6 +2,7 @@
 #include "engine/SpeedBandsChart.h"
 #include "ui/LineElement.h"
 #include "ui/PictureArea.h"
+#include "catalogue/EngineTables.h"
 #include "common/TestRegistry.h"
 
 #include <QTest>
@@ -156,18 +157,72 @@ private slots:
         QCOMPARE(english.topSpeedLine, QLineF(200 * width / 220 + left, 10, 200 * width / 220 + left, 179));
     }
 
-    void markBeyondTheAxisIsLeftOut()
+    void axisGrowsByLabelSteps_data()
     {
-        // A tall top gear: the speed at maximum rpm lies beyond the axis, the bands end at its edge.
+        QTest::addColumn<int>("mod");
+        QTest::addColumn<bool>("metric");
+        QTest::addColumn<double>("fastestMph");
+        QTest::addColumn<int>("xMax");
+        QTest::addColumn<int>("divisions");
+        QTest::newRow("fits") << 0 << false << 219.9 << 220 << 11;
+        QTest::newRow("ends on the axis end") << 0 << false << 220.0 << 220 << 11;
+        QTest::newRow("just past") << 0 << false << 220.01 << 240 << 12;
+        QTest::newRow("two steps past") << 4 << false << 241.0 << 260 << 13;
+        QTest::newRow("slow era") << 9 << false << 201.0 << 220 << 11;
+        QTest::newRow("km/h fits") << 0 << true << 223.0 << 360 << 9;  // 358.9 km/h
+        QTest::newRow("km/h past") << 0 << true << 224.0 << 400 << 10; // 360.5 km/h
+        QTest::newRow("no further than 16 bits") << 0 << false << 1e9 << 32760 << 1638;
+        QTest::newRow("km/h no further than 16 bits") << 0 << true << 1e9 << 52720 << 1318;
+    }
+    void axisGrowsByLabelSteps()
+    {
+        QFETCH(int, mod);
+        QFETCH(bool, metric);
+        QFETCH(double, fastestMph);
+        QFETCH(int, xMax);
+        QFETCH(int, divisions);
+        const SpeedAxis axis = fittedSpeedAxis(speedAxis(int16_t(mod), metric), fastestMph, metric);
+        QCOMPARE(axis.xMax, xMax);
+        QCOMPARE(int(axis.divisions), divisions);
+        QCOMPARE(axis.caption, speedAxis(int16_t(mod), metric).caption);
+    }
+
+    void tallTopGearGrowsTheAxis()
+    {
+        // The top gear's speed at maximum rpm lies past 220 mph and 360 km/h: the axis grows to hold it,
+        // and the bars, the mark and the top-speed line follow the new scale.
         for (bool metric : {false, true}) {
             SpeedChartInput input = lotus(metric);
-            input.gearRatios[4] = 0.5f;
+            input.gearRatios[4] = 0.7f;
             const SpeedChartPlan plan = planFor(input);
-            QVERIFY(plan.gears[3].maxRpmMark.has_value());
-            QVERIFY(!plan.gears[4].maxRpmMark.has_value());
-            QCOMPARE(plan.gears[4].torque.x2(), 281.0 - 21);
-            QCOMPARE(plan.gears[4].power.x2(), 281.0 - 21);
+            const float maxRpm = chassisConstant(MaxRpm, 5, 0);
+            const double s = SpeedFactor(0.7f, 3.9f, 13.5f) * maxRpm;
+            const int labelStep = metric ? 40 : 20;
+            const double end = metric ? s * 1.609344 : s;
+            QVERIFY2(end > (metric ? 360 : 220), "the case must pass today's axis");
+            QCOMPARE(plan.axis.xMax % labelStep, 0);
+            QVERIFY(plan.axis.xMax - labelStep < end && end <= plan.axis.xMax);
+            QCOMPARE(int(plan.axis.divisions), plan.axis.xMax / labelStep);
+            const double left = 32, width = 281 - 21 - 32;
+            const double p = (metric ? width * 1.609344 : width) / plan.axis.xMax;
+            QCOMPARE(plan.gears[4].maxRpmMark->x1(), std::nearbyint(s * p + left - 1));
+            QVERIFY(plan.gears[4].torque.x2() < left + width);
+            QCOMPARE(plan.topSpeedLine.x1(), 200 * p + left);
         }
+    }
+
+    void bandsPastTheWidestAxisEndAtItsEdge()
+    {
+        // A ratio far too tall for any car: the axis stops at 16-bit speeds, the bands end at its edge and
+        // the mark is left out.
+        SpeedChartInput input = lotus(false);
+        input.gearRatios[4] = 0.0001f;
+        const SpeedChartPlan plan = planFor(input);
+        QCOMPARE(plan.axis.xMax, 32760);
+        QVERIFY(plan.gears[3].maxRpmMark.has_value());
+        QVERIFY(!plan.gears[4].maxRpmMark.has_value());
+        QCOMPARE(plan.gears[4].torque.x2(), 281.0 - 21);
+        QCOMPARE(plan.gears[4].power.x2(), 281.0 - 21);
     }
 
     void markUsesTheEngineEntrysTireAndMaximumRpm()

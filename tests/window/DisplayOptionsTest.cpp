@@ -61,7 +61,7 @@ private slots:
         EditorWindow w;
         QLabel* const frontRide = w.controls().Label3[14];
         QLabel* const rearRide = w.controls().Label3[17];
-        QCOMPARE(frontRide->text(), QStringLiteral("Static Ride Height,in"));
+        QCOMPARE(frontRide->text(), QStringLiteral("Static Ride Height, in"));
         QCOMPARE(rearRide->text(), QStringLiteral("Static Ride Height, in"));
         QCOMPARE(w.controls().Frame2->title(), QStringLiteral("90% Torque and Horsepower Bands Versus MPH"));
 
@@ -76,7 +76,7 @@ private slots:
     void optionFlags_data()
     {
         QTest::addColumn<QStringList>("clicks"); // boxes clicked in order
-        QTest::addColumn<QList<int>>("flags");   // Asymmetric, Fine, Rolbars, Springs
+        QTest::addColumn<QList<int>>("flags");   // Asymmetric, Fine, Rollbars, Springs
         QTest::addColumn<QStringList>("trace");  // the unchecked box's handler runs nested in the checked one's
 
         QTest::newRow("springs uncheck asymmetric")

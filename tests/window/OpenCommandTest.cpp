@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 using namespace tw;
@@ -46,7 +47,34 @@ private slots:
             for (const QString& code : codes)
                 expected += "*." + code + end + ";";
         }
-        QCOMPARE(fileops::BuildOpenFilter(), expected);
+        QCOMPARE(fileops::BuildOpenFilter({catalogue::Mod1966}), expected + "|All Files (*)|*");
+    }
+
+    // Every installed mod's setups show, each extension once, whatever mods share a code.
+    void openFilterListsTheCodesOfEveryInstalledMod()
+    {
+        FileWindow w;
+        w.dialogs().expectOpenFileCancelled();
+        w.files().MnuOpen_Click();
+        const QString filter = w.dialogs().fileRequests.last().filter;
+        QCOMPARE(filter, fileops::BuildOpenFilter(catalogue::installedModIndexes(w.state().InstallDir)));
+
+        std::vector<int16_t> all(catalogue::displayOrder().begin(), catalogue::displayOrder().end());
+        const QStringList entries = fileops::BuildOpenFilter(all).split('|');
+        QCOMPARE(entries.size(), 10);
+        QCOMPARE(entries.mid(8), QStringList({"All Files (*)", "*"}));
+        QSet<QString> codes;
+        for (int16_t mod : all)
+            for (int i = 0; i < catalogue::chassisCount(mod); ++i)
+                codes.insert(catalogue::chassisCode(mod, i));
+        for (int formula = 0; formula < 4; ++formula) {
+            const QStringList patterns = entries[2 * formula + 1].split(';', Qt::SkipEmptyParts);
+            QCOMPARE(patterns.size(), codes.size());
+            QCOMPARE(QSet<QString>(patterns.begin(), patterns.end()).size(), codes.size());
+            const QString end = formula == 0 ? "*" : QString::number(formula);
+            for (const QString& code : {"ga", "ha", "ka", "ia", "gk", "lo"})
+                QVERIFY2(patterns.contains("*." + code + end), qPrintable(code + end));
+        }
     }
 
     void openDialogStartsInTheTrackDirectoryWithTheFormula()

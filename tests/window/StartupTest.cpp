@@ -26,6 +26,8 @@ const QString NotValid = QStringLiteral("Your saved Tunewright Program Settings.
                                         "any existing file and restart the program to try again.");
 const QString Missing =
     QStringLiteral("You are missing the program's saved Program Settings file.  Please select your kvo.exe file.");
+const QString AskAgain = QStringLiteral(
+    "Tunewright needs the simulator's kvo.exe to start.  It will ask for it again the next time it starts.");
 
 QByteArray lines(const QStringList& values)
 {
@@ -300,7 +302,7 @@ private slots:
         const QString bad = QStringLiteral("The Tunewright Program Settings.ini file is bad.\nDelete your program "
                                            "settings .ini file and restart the program to try again.");
         QTest::newRow("first run answered") << "first run" << QStringList{Missing} << false;
-        QTest::newRow("first run cancelled") << "cancelled" << QStringList{Missing, NotValid} << true;
+        QTest::newRow("first run cancelled") << "cancelled" << QStringList{Missing, AskAgain} << true;
         QTest::newRow("short") << "short" << QStringList{NotValid} << true;
         QTest::newRow("damaged number") << "damaged" << QStringList{NotValid} << true;
         QTest::newRow("installation without Players") << "bad install" << QStringList{bad} << true;
@@ -338,8 +340,10 @@ private slots:
         QCOMPARE(startEnds(h), ends);
         QCOMPARE(h.dialogs.messageTexts(), messages);
         QVERIFY(h.dialogs.verifyDone());
-        if (ends)
+        if (ends) {
+            QCOMPARE(QFile::exists(h.program.file(SettingsFile)), !kind.startsWith("first") && kind != "cancelled");
             return;
+        }
         QCOMPARE(h.controls().Combo7->count(), 1);
         QCOMPARE(h.state().InstallDir, QDir::toNativeSeparators(h.installation.path()));
         QCOMPARE(h.controls().MnuLongFormat->isChecked(), kind != "first run");

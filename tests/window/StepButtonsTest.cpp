@@ -43,6 +43,10 @@ private slots:
         QTest::newRow("toe") << 24 << 0.125f << 0.f << 1.f << 0.125f << 0.0625f << false << false << 0.f << "0.000";
         QTest::newRow("fuel") << 30 << 20.f << 1.f << 40.f << 1.f << 0.5f << false << true << 21.f << "21";
         QTest::newRow("brake bias") << 32 << 55.f << 40.f << 60.f << 1.f << 1.f << true << true << 56.f << "56";
+        // Steps finer than the table's decimals show theirs, so no click goes unseen.
+        QTest::newRow("half-psi step") << 0 << 37.f << 18.f << 45.f << 0.5f << 0.1f << false << true << 37.5f << "37.5";
+        QTest::newRow("fine steering") << 31 << 14.5f << 8.f << 24.f << 1.f << 0.1f << true << true << 14.6f << "14.6";
+        QTest::newRow("fine fuel") << 30 << 20.f << 1.f << 40.f << 1.f << 0.5f << true << false << 19.5f << "19.5";
     }
     void plainStep()
     {
