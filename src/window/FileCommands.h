@@ -20,6 +20,9 @@ public:
     explicit FileCommands(FormContext& ctx) : m_ctx(ctx) {}
 
     void MnuOpen_Click();
+    // Opens a file named without the open dialog (dropped on the window, picked in the setup library)
+    // exactly as Open does once its dialog has given the file: the same questions, checks and messages.
+    void openSetupFile(const QString& path);
     void MnuSave_Click();
     void MnuSaveAs_Click();
     void MnuShortFormat_Click();
@@ -46,6 +49,8 @@ private:
     // The file a user picks for Open or an import, read and tested; nothing when the dialog was
     // cancelled or the file is no setup file (its message shown). Throws when the file cannot be read.
     std::optional<SetupImage> pickSetupFile(FileDialogResult& chosen);
+    std::optional<SetupImage> readChosenFile(const FileDialogResult& chosen);
+    void openChosenFile(const FileDialogResult& chosen);
     // Encodes a copy of the image (converted when a format is given), writes it and, only then, takes
     // the copy, the refreshed ratios and the file's name as the program's. False after telling the user what failed.
     bool writeSetup(const QString& path, const QString& fileTitle, std::optional<bool> shortChosen);

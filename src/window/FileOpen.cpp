@@ -85,6 +85,11 @@ std::optional<SetupImage> FileCommands::pickSetupFile(FileDialogResult& chosen)
     chosen = m_ctx.dialogs.openFile(openRequest());
     if (chosen.cancelled)
         return std::nullopt;
+    return readChosenFile(chosen);
+}
+
+std::optional<SetupImage> FileCommands::readChosenFile(const FileDialogResult& chosen)
+{
     SetupImage buffer;
     if (!fileops::readSetupBuffer(chosen.path, buffer)) {
         m_ctx.dialogs.message(fileops::messages::NotASetupFile, MessageIcon::Information);
@@ -111,13 +116,29 @@ bool FileCommands::DetectModFromFile(const QString& fileTitle, const SetupImage&
 
 void FileCommands::MnuOpen_Click()
 {
-    FormState& s = m_ctx.state;
-    s.trace("MnuOpen_Click");
+    m_ctx.state.trace("MnuOpen_Click");
     askSaveFirst();
-    const int16_t modBefore = s.Document.ModIndex;
+    FileDialogResult chosen = m_ctx.dialogs.openFile(openRequest());
+    if (!chosen.cancelled)
+        openChosenFile(chosen);
+}
+
+void FileCommands::openSetupFile(const QString& path)
+{
+    askSaveFirst();
     FileDialogResult chosen;
+    chosen.cancelled = false;
+    chosen.path = path;
+    chosen.fileTitle = paths::fileName(path);
+    openChosenFile(chosen);
+}
+
+void FileCommands::openChosenFile(const FileDialogResult& chosen)
+{
+    FormState& s = m_ctx.state;
+    const int16_t modBefore = s.Document.ModIndex;
     try {
-        const std::optional<SetupImage> buffer = pickSetupFile(chosen);
+        const std::optional<SetupImage> buffer = readChosenFile(chosen);
         if (!buffer)
             return;
         if (!DetectModFromFile(chosen.fileTitle, *buffer)) {

@@ -86,18 +86,18 @@ void StartupForm::connectHandlers()
     FormControls& c = m_controls;
     auto onClick = [this](QAbstractButton* button, std::function<void()> handler) {
         connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
-            runAction(button->accessibleName(), [&] { runControlHandler(*m_ctx, button, handler); });
+            runUserAction(button->accessibleName(), [&] { runControlHandler(*m_ctx, button, handler); });
         });
     };
     auto onPick = [this](QComboBox* combo, std::function<void()> handler) {
         connect(combo, &QComboBox::activated, this, [this, combo, handler] {
-            runAction(combo->accessibleDescription() + ' ' + combo->currentText().trimmed(),
+            runUserAction(combo->accessibleDescription() + ' ' + combo->currentText().trimmed(),
                       [&] { runControlHandler(*m_ctx, combo, handler); });
         });
     };
     auto onMenu = [this](QAction* action, std::function<void()> handler) {
         connect(action, &QAction::triggered, this, [this, action, handler] {
-            runAction(QString(action->text()).remove('&').remove(QStringLiteral("...")),
+            runUserAction(QString(action->text()).remove('&').remove(QStringLiteral("...")),
                       [&] { runUserHandler(*m_ctx, handler); });
         });
     };
@@ -177,7 +177,7 @@ void StartupForm::buildEditMenu()
     connect(c.MnuRedo, &QAction::triggered, this, [this, &stack] { runUserHandler(*m_ctx, [&stack] { stack.redo(); }); });
 }
 
-void StartupForm::runAction(const QString& name, const std::function<void()>& action)
+void StartupForm::runUserAction(const QString& name, const std::function<void()>& action)
 {
     const SetupDocument before = m_state.Document;
     m_history->beginAction();

@@ -35,6 +35,9 @@ public:
     // True once a handler ended the program; the window then closes without asking.
     bool ended() const { return m_state.Ended; }
     DocumentHistory& history() { return *m_history; }
+    // One user action, from this window or a tool window beside it: runs it guarded, records the undo
+    // step it made under name ("Use Other Value"), shows the title and emits documentShown.
+    void runUserAction(const QString& name, const std::function<void()>& action);
 
 signals:
     // A user action, an undo or a redo has run and the window shows the document it left.
@@ -46,8 +49,6 @@ protected:
 private:
     void connectHandlers();
     void buildEditMenu();
-    // One user action: runs it and records the undo step it made.
-    void runAction(const QString& name, const std::function<void()>& action);
 
     FormState m_state;
     FormControls m_controls;
