@@ -35,7 +35,8 @@ public:
     // True once a handler ended the program; the window then closes without asking.
     bool ended() const { return m_state.Ended; }
     DocumentHistory& history() { return *m_history; }
-    // One user action, from this window or a tool window beside it: runs it guarded, records the undo
+    // One user action, from this window or a tool window beside it (guard it with runUserHandler): runs it,
+    // records the undo
     // step it made under name ("Use Other Value"), shows the title and emits documentShown.
     void runUserAction(const QString& name, const std::function<void()>& action);
 
