@@ -9,6 +9,15 @@
 
 namespace tw {
 
+namespace {
+
+// The Cancel row below the group: a button of the mod buttons' size, right-aligned with the group.
+constexpr int CancelGapTwips = 120;
+constexpr int CancelWidthTwips = 1092;
+constexpr int ButtonHeightTwips = 372;
+
+} // namespace
+
 FrmModYear::FrmModYear(const char* name, QSize clientTwips, const QString& message, QRect labelTwips, QRect groupTwips,
                        std::initializer_list<ModYearButton> buttons, QWidget* parent)
     : QDialog(parent)
@@ -16,7 +25,9 @@ FrmModYear::FrmModYear(const char* name, QSize clientTwips, const QString& messa
     setObjectName(name);
     setWindowTitle("Mod Year Selection");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(scaledPixels(QRect(QPoint(0, 0), clientTwips), 1.0f, 1.0f).size());
+    const int cancelTop = groupTwips.bottom() + 1 + CancelGapTwips;
+    const QSize client(clientTwips.width(), cancelTop + ButtonHeightTwips + clientTwips.height() - groupTwips.bottom() - 1);
+    setFixedSize(scaledPixels(QRect(QPoint(0, 0), client), 1.0f, 1.0f).size());
     setControlFont(this);
 
     Label1 = makeLabel(this, "Label1", LabelKind::Caption, message);
@@ -43,6 +54,13 @@ FrmModYear::FrmModYear(const char* name, QSize clientTwips, const QString& messa
             accept();
         });
     }
+
+    // Cancelling, like closing the dialog, leaves no result: the file is not opened.
+    CancelButton = new QPushButton("Cancel", this);
+    CancelButton->setObjectName("CancelButton");
+    CancelButton->setAutoDefault(false);
+    placeTwips(CancelButton, groupTwips.right() + 1 - CancelWidthTwips, cancelTop, CancelWidthTwips, ButtonHeightTwips);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 int16_t FrmModYear::modIndexOf(int index) const

@@ -1,6 +1,6 @@
 // The two "Mod Year Selection" dialogs that ask which mod a setup file belongs to when its name and
 // format cannot tell. Each button of Command1 stands for one ModIndex; choosing one sets the result
-// and closes the dialog, closing it otherwise leaves no result.
+// and closes the dialog; Cancel, Escape or closing it leaves no result.
 #pragma once
 
 #include <QDialog>
@@ -39,6 +39,7 @@ public:
     std::array<QPushButton*, 6> Command1{}; // by index; nullptr where the dialog has no such button
     QLabel* Label1 = nullptr;
     QGroupBox* Frame1 = nullptr;
+    QPushButton* CancelButton = nullptr;
 
     // The ModIndex of the button chosen, or nothing when the dialog was closed without a choice.
     std::optional<int16_t> result() const { return m_result; }

@@ -1,11 +1,12 @@
 // The File and Tools menu commands that work on setup files: open, save, save as and the format
 // choice, revert, new, exit and closing the window, text export, the two imports and reverse.
-// Commands that may fail midway prepare everything on copies (image, tables, lists) and change the
-// window only once nothing can fail any more; what the window shows is snapshotted and put back should
-// a control's handler fail all the same.
+// Each asks what it must through Dialogs, calls its use case (document/SetupCommands) and, when that
+// gives a new document, puts it in place and renders it; a use case that fails leaves the document as
+// it was and its message is shown.
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "platform/UserMessage.h"
 #include "setup/SetupImage.h"
 #include "window/FormContext.h"
 
@@ -37,25 +38,28 @@ public:
     void MnuImportChassis_Click();
     void MnuImportDrivetrain_Click();
     void MnuReverse_Click();
-    // Sets ModIndex for a file from its title and bytes; false when that mod is not installed.
-    bool DetectModFromFile(const QString& fileTitle, const SetupImage& image);
-
     // The open dialog of Open and the imports: filter, selected formula entry, the setup directory.
     FileDialogRequest openRequest() const;
+    // The save-first question of Open, Revert, the imports and Add Install, asked while the setup has
+    // unsaved changes; Yes saves. False when the user wanted a save that did not happen: the command
+    // then stops and nothing changes.
+    bool saveFirstIfWanted();
+    // The mod a file is opened with: from its name, by the mod-year question, or the current one.
+    // Nothing when the question was closed without a choice.
+    std::optional<int16_t> modOfFile(const QString& fileTitle, const SetupImage& image);
+    // False, after saying so, when mod is not installed in the selected installation.
+    bool modIsInstalled(int16_t mod);
 
 private:
-    // When the setup has changed, asks whether to save first and saves on Yes.
-    void askSaveFirst();
-    // The file a user picks for Open or an import, read and tested; nothing when the dialog was
-    // cancelled or the file is no setup file (its message shown). Throws when the file cannot be read.
-    std::optional<SetupImage> pickSetupFile(FileDialogResult& chosen);
-    std::optional<SetupImage> readChosenFile(const FileDialogResult& chosen);
-    void openChosenFile(const FileDialogResult& chosen);
-    // Encodes a copy of the image (converted when a format is given), writes it and, only then, takes
-    // the copy, the refreshed ratios and the file's name as the program's. False after telling the user what failed.
-    bool writeSetup(const QString& path, const QString& fileTitle, std::optional<bool> shortChosen);
-    void saveFailed(const QString& text);
-    bool commitOpen(const QString& fileTitle, const QString& path, const SetupImage& buffer, int16_t modBefore);
+    void tell(const UserMessage& message);
+    // The bytes of a file the user named, when it is a setup file; else its message is shown.
+    std::optional<SetupImage> readChosenFile(const QString& path, bool forImport);
+    void openChosenFile(const QString& path, const QString& fileTitle);
+    // Save over the file the document names; false when refused, declined or failed (message shown).
+    bool save();
+    // Writes the document (converted when a format is given) and takes the saved document; false after
+    // telling the user what failed, with nothing changed.
+    bool writeSetup(const QString& path, const QString& fileTitle, std::optional<bool> shortFormat);
     void importHalf(bool chassis);
     // The quit question when the setup has changed; unless declined, writes the settings file and ends
     // the program (ProgramEnd{0}). Returns only when the user keeps the program running.

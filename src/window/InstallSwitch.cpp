@@ -69,8 +69,8 @@ void InstallManager::MnuAddInstall_Click()
     FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
     s.trace("MnuAddInstall_Click");
-    if (s.Document.isModified() && m_ctx.dialogs.askYesNo(fileops::messages::SaveFirst))
-        m_ctx.files->MnuSave_Click();
+    if (!m_ctx.files->saveFirstIfWanted())
+        return;
     try {
         const FileDialogResult chosen =
             m_ctx.dialogs.openFile(install::kvoExecutableRequest(m_ctx.platform.programDirectory()));

@@ -38,11 +38,15 @@ void SetupLoader::LoadStartingSetup()
 {
     FormState& s = m_ctx.state;
     try {
-        if (s.StartedWithFile && !loadLauncherFile()) {
-            // As a failed Open: the file is not taken, and the program goes on as started without it.
-            m_ctx.dialogs.beep();
-            m_ctx.dialogs.message(fileops::messages::SomethingWrong, MessageIcon::Information);
-            s.StartedWithFile = 0;
+        if (s.StartedWithFile) {
+            const LauncherOutcome outcome = loadLauncherFile();
+            if (outcome == LauncherOutcome::Failed) {
+                // As a failed Open: the file is not taken, and the program goes on as started without it.
+                m_ctx.dialogs.beep();
+                m_ctx.dialogs.message(fileops::messages::SomethingWrong, MessageIcon::Information);
+            }
+            if (outcome != LauncherOutcome::Taken)
+                s.StartedWithFile = 0;
         }
         if (!s.StartedWithFile)
             loadDefaultSetup();
@@ -52,7 +56,7 @@ void SetupLoader::LoadStartingSetup()
     m_ctx.display->ShowSetupFileName();
 }
 
-bool SetupLoader::loadLauncherFile()
+SetupLoader::LauncherOutcome SetupLoader::loadLauncherFile()
 {
     FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
@@ -62,18 +66,21 @@ bool SetupLoader::loadLauncherFile()
     const catalogue::LauncherSetup launcher = catalogue::loadLauncherSetup(s.CommandLine, installs, s.Document.Image);
     // Not armed during start-up: selecting shows the entry and reloads nothing.
     selectEntry(c.Combo7, launcher.selectedInstallation);
-    const int16_t savedMod = s.Document.ModIndex;
-    m_ctx.files->DetectModFromFile(launcher.setupFileName, s.Document.Image);
+    const std::optional<int16_t> mod = m_ctx.files->modOfFile(launcher.setupFileName, s.Document.Image);
+    if (!mod)
+        return LauncherOutcome::Failed;
+    if (!m_ctx.files->modIsInstalled(*mod))
+        return LauncherOutcome::Refused;
     try {
-        checkShowableInMod(s.Document.Image, m_ctx.platform.programDirectory(), s.Document.GearData, s.Document.ModIndex);
+        checkShowableInMod(s.Document.Image, m_ctx.platform.programDirectory(), s.Document.GearData, *mod);
     } catch (const catalogue::DataFileError&) {
         throw;
     } catch (const std::exception&) {
-        s.Document.ModIndex = savedMod;
-        return false;
+        return LauncherOutcome::Failed;
     }
+    s.Document.ModIndex = *mod;
     s.Document.SetupFileName = launcher.setupFileName;
-    return true;
+    return LauncherOutcome::Taken;
 }
 
 void SetupLoader::loadDefaultSetup()

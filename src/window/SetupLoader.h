@@ -22,8 +22,10 @@ public:
     void DecodeSetup();
 
 private:
-    // False, with ModIndex as it was, when the launcher's file cannot be shown.
-    bool loadLauncherFile();
+    // Taken; refused with its message shown (a mod not installed); or failed as an Open fails (the
+    // file cannot be shown, or the mod-year question was closed). ModIndex changes only when taken.
+    enum class LauncherOutcome { Taken, Refused, Failed };
+    LauncherOutcome loadLauncherFile();
     void loadDefaultSetup();
 
     FormContext& m_ctx;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,6 +98,13 @@ void DialogsTest::modYearClosedGivesNoResult()
         frm->open();
         frm->close();
         QVERIFY(!frm->result());
+        // Cancel and Escape leave no result either.
+        frm->open();
+        QTest::mouseClick(frm->CancelButton, Qt::LeftButton);
+        QVERIFY(!frm->isVisible() && !frm->result());
+        frm->open();
+        QTest::keyClick(frm.get(), Qt::Key_Escape);
+        QVERIFY(!frm->isVisible() && !frm->result());
     }
 }
 
@@ -104,7 +112,10 @@ void DialogsTest::modYearDialogsShowOnlyTheirButtons()
 {
     FrmModYear1 one;
     QCOMPARE(one.Label1->text(), ModYearNewFormatMessage);
-    QCOMPARE(one.size(), QSize(499, 167));
+    // The design's client area with a Cancel row below the group.
+    QCOMPARE(one.size(), QSize(499, 167 + 33));
+    QVERIFY(one.CancelButton->geometry().bottom() < one.height());
+    QCOMPARE(one.CancelButton->geometry().right(), one.Frame1->geometry().right());
     for (QPushButton* button : one.Command1)
         QVERIFY(button && !button->isHidden());
     // Left to right: 1965, 1966, 1967, 1967F2, 1969, 1969EX.

@@ -113,8 +113,6 @@ private slots:
                                              << "69" << -1.0f << newFormat << 3 << 3 << 5;
         QTest::newRow("x.lo1 long, wing 16") << "x.lo1"
                                              << "69" << 16.0f << newFormat << 5 << 5 << 5;
-        QTest::newRow("x.lo1 long, dialog closed") << "x.lo1"
-                                                   << "69" << 8.0f << newFormat << Closed << 0 << 5;
         QTest::newRow("x.lo1 long, wing 20") << "x.lo1"
                                              << "69" << 20.0f << NoDialog << 0 << 0 << 5;
         QTest::newRow("x.lo1 short") << "x.lo1"
@@ -122,6 +120,19 @@ private slots:
         QTest::newRow("x.gn2 is SCX") << "x.gn2"
                                       << "SCX" << asIs << NoDialog << 0 << 10 << 3;
     }
+    // Closing the mod-year question cancels the Open: under whatever mod is current the file would be
+    // read with the wrong limits and lists.
+    void closedModYearQuestionCancels()
+    {
+        FileWindow w;
+        const QString path = w.put("x.lo1", withFloat(w.defaultBytes("69"), RearWingOffset, 8.0f), "Bob", "Spa");
+        const QStringList before = w.shown();
+        w.open(path, {{ModYearDialog::NewFormat, std::nullopt}});
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(w.dialogs().messages.size(), 0);
+        QCOMPARE(w.shown(), before);
+    }
+
     void modIsFoundFromNameAndFormat()
     {
         QFETCH(QString, name);

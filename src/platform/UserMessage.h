@@ -1,0 +1,21 @@
+// What the program tells the user, carried from where it is decided (a rule, a use case) to where it is
+// shown (the window's Dialogs, the command line's standard error).
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QString>
+
+namespace tw {
+
+struct UserMessage
+{
+    QString text;
+    MessageIcon icon = MessageIcon::Information;
+    QString title;     // empty: the program's name
+    bool beep = false; // the message follows a beep, as for a file the program cannot take
+
+    bool operator==(const UserMessage&) const = default;
+};
+
+} // namespace tw
