@@ -2,7 +2,7 @@
 // and icon of the message the window shows before it ends the program.
 #pragma once
 
-#include "platform/Dialogs.h"
+#include "platform/UserMessage.h"
 
 #include <QString>
 #include <stdexcept>
@@ -12,16 +12,15 @@ namespace tw::catalogue {
 class ProgramMessageError : public std::runtime_error
 {
 public:
-    ProgramMessageError(const QString& text, MessageIcon icon)
-        : std::runtime_error(text.toStdString()), m_text(text), m_icon(icon)
+    explicit ProgramMessageError(UserMessage message)
+        : std::runtime_error(message.text.toStdString()), m_message(std::move(message))
     {
     }
-    const QString& text() const { return m_text; }
-    MessageIcon icon() const { return m_icon; }
+    ProgramMessageError(const QString& text, MessageIcon icon) : ProgramMessageError(UserMessage{text, icon}) {}
+    const UserMessage& message() const { return m_message; }
 
 private:
-    QString m_text;
-    MessageIcon m_icon;
+    UserMessage m_message;
 };
 
 // A data file beside the program that is missing or too damaged to use.

@@ -11,6 +11,8 @@ namespace tw {
 
 enum class MessageIcon { Information, Warning, Critical };
 
+struct UserMessage;
+
 struct FileDialogRequest
 {
     QString filter;          // description|pattern pairs separated by "|", or a bare extension
@@ -43,6 +45,9 @@ public:
     virtual std::optional<int16_t> chooseModYear(ModYearDialog which) = 0;
     virtual void beep() = 0;
     virtual void setWaitCursor(bool on) = 0;
+
+    // A message decided elsewhere, with its beep when it has one.
+    void show(const UserMessage& message);
 };
 
 }  // namespace tw

@@ -12,13 +12,14 @@ struct ProgramEnd
 }  // namespace tw
 
 #include "platform/Dialogs.h"
+#include "platform/UserMessage.h"
 
 namespace tw {
 
 // Shows a message that ends the program, then ends it.
-[[noreturn]] inline void endProgram(Dialogs& dialogs, const QString& text, MessageIcon icon, int exitCode = 1)
+[[noreturn]] inline void endProgram(Dialogs& dialogs, const UserMessage& message, int exitCode = 1)
 {
-    dialogs.message(text, icon);
+    dialogs.show(message);
     throw ProgramEnd{exitCode};
 }
 

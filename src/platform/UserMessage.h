@@ -18,4 +18,11 @@ struct UserMessage
     bool operator==(const UserMessage&) const = default;
 };
 
+inline void Dialogs::show(const UserMessage& message)
+{
+    if (message.beep)
+        beep();
+    this->message(message.text, message.icon, message.title);
+}
+
 } // namespace tw

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "platform/UserMessage.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -30,12 +31,6 @@ struct ProgramSettings
     QStringList installs; // the installation selector's entries in list order (duplicates kept)
 
     bool operator==(const ProgramSettings&) const = default;
-};
-
-struct UserMessage
-{
-    QString text;
-    MessageIcon icon = MessageIcon::Information;
 };
 
 // A failure that ends the program after its message; nothing is written.

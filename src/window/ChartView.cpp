@@ -42,7 +42,7 @@ void ChartView::DrawTorqueChart(int16_t modIndex, int16_t chassisIndex)
         charts::paintTorqueChart(*m_ctx.controls.PictureChart, m_torqueArea, m_curve, modIndex, chassisIndex,
                                 m_ctx.state.Document.FormulaIndex, scale());
     } catch (const charts::EngineCurveError& error) {
-        endProgram(m_ctx.dialogs, error.text(), error.icon());
+        endProgram(m_ctx.dialogs, error.message());
     }
 }
 
@@ -67,7 +67,7 @@ void ChartView::DrawSpeedBandsChart(int16_t modIndex, int16_t chassisIndex)
         const QString caption = charts::paintSpeedBandsChart(*c.PictureChart2, *c.MaxSpeed, m_speedArea, m_curve, input);
         c.Frame2->setTitle(caption);
     } catch (const charts::EngineCurveError& error) {
-        endProgram(m_ctx.dialogs, error.text(), error.icon());
+        endProgram(m_ctx.dialogs, error.message());
     }
 }
 

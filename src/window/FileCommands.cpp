@@ -50,13 +50,6 @@ PathNames playerAndTrack(const QString& path)
 
 } // namespace
 
-void FileCommands::tell(const UserMessage& message)
-{
-    if (message.beep)
-        m_ctx.dialogs.beep();
-    m_ctx.dialogs.message(message.text, message.icon, message.title);
-}
-
 FileDialogRequest FileCommands::openRequest() const
 {
     const FormState& s = m_ctx.state;
@@ -83,7 +76,7 @@ std::optional<SetupImage> FileCommands::readChosenFile(const QString& path, bool
     std::variant<SetupImage, UserMessage> read = document::readSetupCandidate(path);
     if (const UserMessage* failure = std::get_if<UserMessage>(&read)) {
         // To an import, a file it cannot read is no setup file either.
-        tell(forImport ? UserMessage{msg::NotASetupFile, MessageIcon::Information} : *failure);
+        m_ctx.dialogs.show(forImport ? UserMessage{msg::NotASetupFile, MessageIcon::Information} : *failure);
         return std::nullopt;
     }
     return std::get<SetupImage>(std::move(read));
@@ -142,7 +135,7 @@ void FileCommands::openChosenFile(const QString& path, const QString& fileTitle)
     const document::DocumentResult opened = document::openSetup(
         {m_ctx.platform.programDirectory(), QString(), fileTitle, *image, *mod}, s.Document);
     if (const UserMessage* failure = std::get_if<UserMessage>(&opened)) {
-        tell(*failure);
+        m_ctx.dialogs.show(*failure);
         return;
     }
     s.Document = std::get<SetupDocument>(opened);
@@ -162,7 +155,7 @@ bool FileCommands::writeSetup(const QString& path, const QString& fileTitle, std
     FormState& s = m_ctx.state;
     const document::DocumentResult saved = document::saveSetup(s.Document, path, fileTitle, shortFormat);
     if (const UserMessage* failure = std::get_if<UserMessage>(&saved)) {
-        tell(*failure);
+        m_ctx.dialogs.show(*failure);
         return false;
     }
     s.Document = std::get<SetupDocument>(saved);
@@ -240,7 +233,7 @@ void FileCommands::importHalf(bool chassis)
         return;
     const document::DocumentResult imported = document::importHalf(s.Document, *other, chassis);
     if (const UserMessage* failure = std::get_if<UserMessage>(&imported)) {
-        tell(*failure);
+        m_ctx.dialogs.show(*failure);
         return;
     }
     s.Document = std::get<SetupDocument>(imported);
@@ -277,10 +270,10 @@ void FileCommands::MnuRevert_Click()
     try {
         reverted = document::revertedToDefault(s.Document, m_ctx.platform.programDirectory());
     } catch (const catalogue::StartingSetupError& error) {
-        endProgram(m_ctx.dialogs, error.text(), error.icon());
+        endProgram(m_ctx.dialogs, error.message());
     }
     if (const UserMessage* failure = std::get_if<UserMessage>(&*reverted)) {
-        tell(*failure);
+        m_ctx.dialogs.show(*failure);
         return;
     }
     s.Document = std::get<SetupDocument>(*reverted);
@@ -329,7 +322,7 @@ void FileCommands::MnuExport_Click()
     s.trace("MnuExport_Click");
     const std::variant<QByteArray, UserMessage> report = document::textReport(s.Document);
     if (const UserMessage* failure = std::get_if<UserMessage>(&report)) {
-        tell(*failure);
+        m_ctx.dialogs.show(*failure);
         return;
     }
     const QString path = reportPath(m_ctx.platform.programDirectory(), s.Document.SetupFileName);

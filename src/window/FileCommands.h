@@ -51,7 +51,6 @@ public:
     bool modIsInstalled(int16_t mod);
 
 private:
-    void tell(const UserMessage& message);
     // The bytes of a file the user named, when it is a setup file; else its message is shown.
     std::optional<SetupImage> readChosenFile(const QString& path, bool forImport);
     void openChosenFile(const QString& path, const QString& fileTitle);

@@ -105,7 +105,7 @@ void ModSelection::FillModSelectors()
     } catch (const ProgramEnd&) {
         throw;
     } catch (const std::exception&) {
-        endProgram(m_ctx.dialogs, catalogue::messages::CorruptedSettings, MessageIcon::Critical);
+        endProgram(m_ctx.dialogs, {catalogue::messages::CorruptedSettings, MessageIcon::Critical});
     }
 }
 

@@ -42,8 +42,7 @@ void SetupLoader::LoadStartingSetup()
             const LauncherOutcome outcome = loadLauncherFile();
             if (outcome == LauncherOutcome::Failed) {
                 // As a failed Open: the file is not taken, and the program goes on as started without it.
-                m_ctx.dialogs.beep();
-                m_ctx.dialogs.message(fileops::messages::SomethingWrong, MessageIcon::Information);
+                m_ctx.dialogs.show({fileops::messages::SomethingWrong, MessageIcon::Information, {}, true});
             }
             if (outcome != LauncherOutcome::Taken)
                 s.StartedWithFile = 0;
@@ -51,7 +50,7 @@ void SetupLoader::LoadStartingSetup()
         if (!s.StartedWithFile)
             loadDefaultSetup();
     } catch (const catalogue::ProgramMessageError& error) {
-        endProgram(m_ctx.dialogs, error.text(), error.icon());
+        endProgram(m_ctx.dialogs, error.message());
     }
     m_ctx.display->ShowSetupFileName();
 }
@@ -111,7 +110,7 @@ void SetupLoader::LoadModData()
         s.Document.SetupData = std::move(data.table);
         catalogue::LoadGearData(programDir, s.Document.ModIndex, s.Document.GearData);
     } catch (const catalogue::DataFileError& error) {
-        endProgram(m_ctx.dialogs, error.text(), error.icon());
+        endProgram(m_ctx.dialogs, error.message());
     }
 }
 

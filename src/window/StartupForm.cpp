@@ -206,7 +206,7 @@ void StartupForm::closeEvent(QCloseEvent* event)
 void StartupForm::SelectSavedUnits()
 {
     if (m_state.UnitsIndex != 0 && m_state.UnitsIndex != 1)
-        endProgram(m_ctx->dialogs, catalogue::messages::CorruptedSettings, MessageIcon::Critical);
+        endProgram(m_ctx->dialogs, {catalogue::messages::CorruptedSettings, MessageIcon::Critical});
     selectOption(m_controls.OptUnits[static_cast<size_t>(m_state.UnitsIndex)]);
 }
 

@@ -160,8 +160,8 @@ private slots:
         if (kind == "file")
             dir.write("GT Setup Data.ini", content);
         const DataFileError e = caught([&] { LoadSetupData(dir.path(), 4); });
-        QCOMPARE(e.text(), missing ? MissingSetupData : messages::damagedSetupData(path));
-        QCOMPARE(e.icon(), MessageIcon::Critical);
+        QCOMPARE(e.message().text, missing ? MissingSetupData : messages::damagedSetupData(path));
+        QCOMPARE(e.message().icon, MessageIcon::Critical);
     }
 
     void gearDataOverwritesOnlyItsRows()
@@ -241,8 +241,8 @@ private slots:
         GearDataTable gears;
         gears.row(3).RatioText = "kept";
         const DataFileError e = caught([&] { LoadGearData(dir.path(), 7, gears); });
-        QCOMPARE(e.text(), missing ? MissingGearData : messages::damagedGearData(path));
-        QCOMPARE(e.icon(), MessageIcon::Critical);
+        QCOMPARE(e.message().text, missing ? MissingGearData : messages::damagedGearData(path));
+        QCOMPARE(e.message().icon, MessageIcon::Critical);
         QCOMPARE(gears.row(3).RatioText, QString("kept"));
     }
 };

@@ -17,7 +17,7 @@ template <typename Error, typename F> std::pair<QString, MessageIcon> messageOf(
     try {
         action();
     } catch (const Error& e) {
-        return {e.text(), e.icon()};
+        return {e.message().text, e.message().icon};
     }
     return {QString(), MessageIcon::Information};
 }
