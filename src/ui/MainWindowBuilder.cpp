@@ -7,6 +7,7 @@
 #include "ui/MainMenu.h"
 #include "ui/Resources.h"
 #include "setup/SlotNames.h"
+#include "editing/DisplayTables.h"
 #include "ui/Twips.h"
 #include "ui/WrappingCheckBox.h"
 
@@ -135,19 +136,12 @@ std::vector<SlotRow> slotRows()
     return rows;
 }
 
-const char* const CornerCaptions[6] = {"Tire Pressure, psi", "Wheel Rate, lbs/in", "Bump", "Rebound",
-                                       "Camber, degrees",    "Bump Rubber, in"};
-const char* const AxleCaptions[3] = {"Toe In, in", "Roll Bar Stiffness, lbs/in", "Static Ride Height, in"};
-
 QString label3Caption(int index)
 {
-    if (index <= 11)
-        return CornerCaptions[index % 6];
-    if (index <= 17)
-        return AxleCaptions[(index - 12) % 3];
+    // The value captions are the Display Option's, English until the saved units are shown.
+    if (index < editor::UnitCaptionCount)
+        return editor::unitCaption(index, 0);
     switch (index) {
-    case 18:
-        return "Fuel Level, gals";
     case 19:
         return "Steering Ratio";
     case 20:

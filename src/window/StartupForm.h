@@ -1,7 +1,16 @@
 // The main window. It owns the window state and the controls, makes one object per handler area
 // (editor, drivetrain, mods, charts, directories, installations, files, help) over a shared
 // FormContext, connects every control to its handler, and runs the start-up sequence in Form_Load.
-// Every handler a user sets off is guarded (ui/HandlerGuard.h): ProgramEnd quits at once without
+//
+// How a click reaches the document, the screen and the disk: a control's user signal runs its handler
+// inside runUserAction. The handler asks through Dialogs, calls a rule or a use case on the document in
+// FormState and puts the new document in place; a use case that fails gives a message and leaves the
+// document as it was. The handler shows what changed (one label, or render() for a whole document).
+// When the action ends, a document that differs from the one before it becomes one undo step, and the
+// title's unsaved mark follows the comparison with the document as last opened or saved. Only Save and
+// Save As write the setup file, through the save use case.
+//
+// Every handler a user sets off is guarded (window/HandlerGuard.h): ProgramEnd quits at once without
 // writing settings, and no exception crosses the event loop.
 #pragma once
 
@@ -35,9 +44,9 @@ public:
     // True once a handler ended the program; the window then closes without asking.
     bool ended() const { return m_state.Ended; }
     DocumentHistory& history() { return *m_history; }
-    // One user action, from this window or a tool window beside it (guard it with runUserHandler): runs it,
-    // records the undo
-    // step it made under name ("Use Other Value"), shows the title and emits documentShown.
+    // One user action, from this window or a tool window beside it (guard it with runUserHandler): runs
+    // it, records the undo step it made under name ("Use Other Value"), shows the title and emits
+    // documentShown.
     void runUserAction(const QString& name, const std::function<void()>& action);
 
 signals:

@@ -6,7 +6,6 @@
 #include "window/FileCommands.h"
 #include "files/FileMessages.h"
 #include "files/SetupFileRules.h"
-#include "window/WindowSnapshot.h"
 #include "setup/SlotTable.h"
 #include "ui/FormControls.h"
 #include "window/FormState.h"
@@ -232,21 +231,6 @@ private slots:
         QCOMPARE(w.controls().Combo3->currentIndex(), 0);
         QCOMPARE(int(w.state().Document.ChassisIndex), 0);
         QCOMPARE(int(w.state().Document.FormulaIndex), 1);
-    }
-
-    // The snapshot that Open falls back on puts back a window that another file has changed throughout.
-    void snapshotRestoresEverythingShown()
-    {
-        FileWindow w;
-        w.controls().CmdInc[4]->click();
-        const QStringList before = w.shown();
-        WindowSnapshot snapshot(w.h.form->context());
-        w.dialogs().expectQuestion(false, msg::SaveFirst);
-        w.open(w.put("x.lo3", withFloat(w.defaultBytes("69"), RearWingOffset, -1.0f), "Bob", "Spa"),
-               {{ModYearDialog::NewFormat, 3}});
-        QCOMPARE(int(w.state().Document.ModIndex), 3);
-        snapshot.restore();
-        QCOMPARE(w.shown(), before);
     }
 };
 
