@@ -17,6 +17,7 @@ env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8")
 TARGETS = [
     ("decodeAndEncode", 10e-6), ("DecodeEncode", 10e-6), ("DataFile", 2e-3), ("loadModData", 2e-3),
     ("EngineCurve", 50e-6), ("engineCurve", 50e-6), ("Charts", 3e-3), ("redraw", 3e-3),
+    ("ModChange", 5e-3), ("stepClickWithUndoStep", 1e-3),
     ("Gear", 5e-3), ("gear", 5e-3), ("Step", 5e-3), ("step", 5e-3),
     ("Open", 20e-3), ("open", 20e-3), ("Save", 20e-3), ("save", 20e-3),
 ]
@@ -43,6 +44,14 @@ for exe in sorted(os.listdir(bench_dir)):
         if len(rec) < 5 or rec[0] == "function":
             continue
         function, tag, metric, value, iterations = rec[:5]
+        if metric == "BytesAllocated":
+            mib = float(value) / 2**20
+            name = f"{exe}: {function}"
+            # Memory targets, by a word the function's name contains.
+            target = 20.0 if "historyOf10000Steps" in function else None
+            rows.append((name, f"{mib:.1f} MiB", "" if target is None else f"< {target:.0f} MiB",
+                         "" if target is None else ("ok" if mib < target else "OVER")))
+            continue
         if metric != "WalltimeMilliseconds":
             continue
         seconds = float(value) / 1000.0
@@ -87,8 +96,8 @@ full = run(["full", program])
 rows.append(("start-up: empty QMainWindow", fmt(empty), "", ""))
 rows.append(("start-up: QMainWindow with one label", fmt(label), "", ""))
 rows.append(("start-up: Tunewright with all values", fmt(full), "", ""))
-ratio = full / empty
-rows.append(("start-up ratio", f"{ratio:.2f} x", "<= 1.50 x", "ok" if ratio <= 1.5 else "OVER"))
+ratio = full / label
+rows.append(("start-up ratio to the one-label window", f"{ratio:.2f} x", "<= 1.30 x", "ok" if ratio <= 1.3 else "OVER"))
 empty_mem, full_mem = peak_kib(["empty"]), peak_kib(["full", program])
 rows.append(("peak memory: empty QMainWindow", f"{empty_mem / 1024:.1f} MiB", "", ""))
 rows.append(("peak memory: Tunewright", f"{full_mem / 1024:.1f} MiB", "", ""))
