@@ -93,11 +93,11 @@ SetupData LoadSetupData(const QString& programDir, int mod)
     if (lines->size() < setupslots::RequiredDataRows || lines->size() > 32767)
         throw damaged;
     SetupData data;
-    data.text.resize(static_cast<size_t>(lines->size()));
-    data.table.resize(static_cast<size_t>(lines->size()));
+    data.text.resize(lines->size());
+    data.table.resize(lines->size());
     try {
-        for (size_t k = 0; k < data.text.size(); ++k) {
-            const QStringList fields = splitFields((*lines)[static_cast<qsizetype>(k)], SetupFields);
+        for (qsizetype k = 0; k < data.text.size(); ++k) {
+            const QStringList fields = splitFields((*lines)[k], SetupFields);
             std::copy(fields.begin(), fields.end(), data.text[k].begin());
             SetupDataRow& row = data.table[k];
             row.Minimum = dataNumber(fields[1]);

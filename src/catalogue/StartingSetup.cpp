@@ -13,7 +13,7 @@ QString loadDefaultSetup(const QString& programDir, int mod, SetupImage& image)
 {
     if (!isValidMod(mod))
         throw StartingSetupError(messages::CorruptedSettings, MessageIcon::Critical);
-    const QString name = defaultSetupFileName(mod);
+    QString name = defaultSetupFileName(mod);
     const QString path = paths::join(programDir, name);
     SetupImage read;
     // An empty default would leave nothing to edit; it is as good as missing.

@@ -35,9 +35,9 @@ QString slotValueText(const SetupDataTable& table, int slot, int unitsIndex, int
     const int decimals = slotDecimals(table, slot, fineDisplayIndex);
     const float value = slotRow(table, slot).Current;
     const float shown = factor * value;
-    const QString text = locale.toString(static_cast<double>(shown), 'f', decimals);
+    QString text = locale.toString(static_cast<double>(shown), 'f', decimals);
     // A tiny negative left by single-precision steps (0.1 up from -0.3) would read "-0.00".
-    const QString zero = locale.toString(0.0, 'f', decimals);
+    QString zero = locale.toString(0.0, 'f', decimals);
     const QString sign = locale.negativeSign();
     if (text.startsWith(sign) && QStringView(text).mid(sign.size()) == zero)
         return zero;

@@ -87,7 +87,7 @@ QString directoryOf(const QString& path)
 
 QString resolve(const QString& path)
 {
-    const QString normal = normalize(path);
+    QString normal = normalize(path);
     if (normal.isEmpty() || QFileInfo::exists(normal))
         return normal;
     const QStringList parts = normal.split('/');
@@ -114,7 +114,7 @@ QString resolve(const QString& path)
 
 bool fileExists(const QString& path)
 {
-    const QString normal = normalize(path);
+    QString normal = normalize(path);
     if (normal.isEmpty())
         return false;
     const QString name = fileName(normal);

@@ -10,6 +10,11 @@ namespace tw {
 
 struct UserMessage
 {
+    UserMessage(QString text = {}, MessageIcon icon = MessageIcon::Information, QString title = {}, bool beep = false)
+        : text(std::move(text)), icon(icon), title(std::move(title)), beep(beep)
+    {
+    }
+
     QString text;
     MessageIcon icon = MessageIcon::Information;
     QString title;     // empty: the program's name

@@ -77,7 +77,7 @@ DecodeResult decodeSetup(const SetupImage& image, SetupDataTable& table, const G
 float drivetrainValue(const SetupDataText& text, const setupslots::DrivetrainList& list, int position)
 {
     const size_t row = static_cast<size_t>(setupslots::SlotRowMap[static_cast<size_t>(list.slot)]);
-    if (row >= text.size())
+    if (static_cast<qsizetype>(row) >= text.size())
         throw RangeError("setup data text too short for slot");
     // As the float Minimum that places the list, so the value saved is the one the list shows.
     const int16_t lower = num::toInt16(num::readNumberF(text[row][1]));

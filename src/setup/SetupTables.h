@@ -70,7 +70,7 @@ inline SetupDataRow& slotRow(SetupDataTable& table, int slot)
     if (slot < 0 || slot >= setupslots::SlotCount)
         throw RangeError("slot outside the slot table");
     const size_t row = static_cast<size_t>(setupslots::SlotRowMap[static_cast<size_t>(slot)]);
-    if (row >= table.size())
+    if (static_cast<qsizetype>(row) >= table.size())
         throw RangeError("setup data table too short for slot");
     return table[row];
 }
