@@ -2,6 +2,7 @@
 #include "platform/ProgramEnd.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtPlatform.h"
+#include "window/WindowMessages.h"
 
 #include <QApplication>
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
     } catch (const tw::ProgramEnd& end) {
         return end.exitCode;
     } catch (const std::exception& error) {
-        dialogs.message(QStringLiteral("Tunewright could not start: %1").arg(QString::fromLocal8Bit(error.what())),
+        dialogs.message(tw::messages::couldNotStart(QString::fromLocal8Bit(error.what())),
                         tw::MessageIcon::Critical);
         return 1;
     }

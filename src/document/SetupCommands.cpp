@@ -197,7 +197,7 @@ std::variant<QByteArray, UserMessage> textReport(const SetupDocument& document)
         input.values = slotValues(document.SetupData);
         return buildTextReport(input, document.GearData);
     } catch (const RangeError&) {
-        return UserMessage{reportBadGearSetMessage(), MessageIcon::Warning};
+        return UserMessage{msg::reportBadGearSetMessage(), MessageIcon::Warning};
     }
 }
 

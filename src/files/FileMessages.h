@@ -35,4 +35,16 @@ inline const QString SaveBadGearSet = QStringLiteral(
     "The setup was not saved because a gear or the differential holds a gear set that is not in the gear "
     "table.  Nothing was written.");
 
+// What the user is told when Export Text File stops.
+inline QString reportNotWrittenMessage(const QString& path)
+{
+    return QStringLiteral("The text report could not be written to %1.  Nothing was exported.").arg(path);
+}
+
+inline QString reportBadGearSetMessage()
+{
+    return QStringLiteral("The text report was not written because a gear or the differential holds a gear set "
+                          "that is not in the gear table.");
+}
+
 } // namespace tw::fileops::messages

@@ -213,15 +213,6 @@ bool writeReportFile(const QString& path, const QByteArray& bytes)
     return files::replaceFile(path, [&bytes](QIODevice& device) { return files::writeAll(device, bytes); });
 }
 
-QString reportNotWrittenMessage(const QString& path)
-{
-    return QStringLiteral("The text report could not be written to %1.  Nothing was exported.").arg(path);
-}
 
-QString reportBadGearSetMessage()
-{
-    return QStringLiteral("The text report was not written because a gear or the differential holds a gear set "
-                          "that is not in the gear table.");
-}
 
 } // namespace tw

@@ -38,8 +38,5 @@ QString reportPath(const QString& programDir, const QString& setupFileName);
 // Replaces the file in one step. False, with the old file untouched, when it cannot be written in full.
 bool writeReportFile(const QString& path, const QByteArray& bytes);
 
-// What the user is told when the export stops.
-QString reportNotWrittenMessage(const QString& path);
-QString reportBadGearSetMessage();
 
 } // namespace tw

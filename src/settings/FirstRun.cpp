@@ -5,26 +5,8 @@
 
 namespace tw::install {
 
-UserMessage firstRunMessage()
-{
-    return {
-        QStringLiteral("You are missing the program's saved Program Settings file.  Please select your kvo.exe file."),
-        MessageIcon::Warning};
-}
 
-UserMessage firstRunNoPlayersMessage()
-{
-    return {QStringLiteral("This is not a valid Kvo directory as it is missing the Players directory.  Restart the "
-                           "program to try again."),
-            MessageIcon::Information};
-}
 
-UserMessage firstRunCancelledMessage()
-{
-    return {QStringLiteral("Tunewright needs the simulator's kvo.exe to start.  It will ask for it again the next "
-                           "time it starts."),
-            MessageIcon::Information};
-}
 
 FileDialogRequest kvoExecutableRequest(const QString& programDir)
 {

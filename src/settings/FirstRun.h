@@ -4,6 +4,7 @@
 #pragma once
 
 #include "settings/ProgramSettings.h"
+#include "settings/SettingsMessages.h"
 #include "platform/Dialogs.h"
 
 #include <QString>
@@ -11,12 +12,6 @@
 
 namespace tw::install {
 
-// Shown before the open dialog (warning icon).
-UserMessage firstRunMessage();
-// The chosen directory has no Players directory (information icon); the program ends after it.
-UserMessage firstRunNoPlayersMessage();
-// The dialog was cancelled (information icon); the program ends after it and asks again at its next start.
-UserMessage firstRunCancelledMessage();
 
 // "Kvo .exe Files|*.exe" in the program directory, the file must exist. Add Install asks the same way.
 FileDialogRequest kvoExecutableRequest(const QString& programDir);

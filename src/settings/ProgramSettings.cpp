@@ -110,31 +110,9 @@ SettingsError::SettingsError(UserMessage message)
 {
 }
 
-UserMessage notValidMessage()
-{
-    return {QStringLiteral("Your saved Tunewright Program Settings.ini file is not valid.  Please delete any existing "
-                           "file and restart the program to try again."),
-            MessageIcon::Information};
-}
 
-UserMessage badInstallMessage()
-{
-    return {QStringLiteral("The Tunewright Program Settings.ini file is bad.\nDelete your program settings .ini file "
-                           "and restart the program to try again."),
-            MessageIcon::Critical};
-}
 
-QString settingsFilePath(const QString& programDir)
-{
-    return paths::join(programDir, SettingsFileName);
-}
 
-QString notSavedMessage(const QString& programDir)
-{
-    return QStringLiteral("Tunewright could not save its settings to %1.  Your installations and last choices will "
-                          "not be remembered.")
-        .arg(settingsFilePath(programDir));
-}
 
 ProgramSettings parseProgramSettings(const QByteArray& bytes)
 {

@@ -6,6 +6,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/UserMessage.h"
+#include "settings/SettingsMessages.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -15,8 +16,6 @@
 #include <stdexcept>
 
 namespace tw::install {
-
-inline const QString SettingsFileName = QStringLiteral("Tunewright Program Settings.ini");
 
 struct ProgramSettings
 {
@@ -44,16 +43,8 @@ private:
     UserMessage m_message;
 };
 
-// The damaged-or-unreadable message (information icon).
-UserMessage notValidMessage();
-// The selected installation has no Players directory (critical icon). Two lines joined by "\n", which is
-// what shows a new line in a Qt message box.
-UserMessage badInstallMessage();
 
-QString settingsFilePath(const QString& programDir);
 
-// The file could not be written at exit (warning icon); the old one stays as it was.
-QString notSavedMessage(const QString& programDir);
 
 // Tolerant reading: values separated by line ends (CR LF, LF or CR) or commas, blanks around a value
 // skipped, a value starting with '"' runs to the next '"'. Empty installation values are dropped.

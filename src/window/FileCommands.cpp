@@ -327,7 +327,7 @@ void FileCommands::MnuExport_Click()
     }
     const QString path = reportPath(m_ctx.platform.programDirectory(), s.Document.SetupFileName);
     if (!writeReportFile(path, std::get<QByteArray>(report)))
-        m_ctx.dialogs.message(reportNotWrittenMessage(path), MessageIcon::Warning);
+        m_ctx.dialogs.message(msg::reportNotWrittenMessage(path), MessageIcon::Warning);
 }
 
 } // namespace tw

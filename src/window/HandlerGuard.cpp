@@ -5,6 +5,7 @@
 #include "ui/ControlHelpers.h"
 #include "ui/FormControls.h"
 #include "window/FormState.h"
+#include "window/WindowMessages.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -33,8 +34,7 @@ void runUserHandler(FormContext& ctx, const std::function<void()>& handler)
         endNow(ctx, end.exitCode);
     } catch (const std::exception& error) {
         // A fault no command expected: say what it was rather than leave a half-done window behind.
-        ctx.dialogs.message(QStringLiteral("Tunewright met an unexpected error and will close: %1")
-                                .arg(QString::fromLocal8Bit(error.what())),
+        ctx.dialogs.message(messages::unexpectedError(QString::fromLocal8Bit(error.what())),
                             MessageIcon::Critical);
         endNow(ctx, 1);
     }

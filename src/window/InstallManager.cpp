@@ -1,4 +1,5 @@
 #include "window/InstallManager.h"
+#include "window/WindowMessages.h"
 
 #include "files/FileMessages.h"
 #include "platform/Platform.h"
@@ -73,15 +74,6 @@ void InstallManager::WriteProgramSettings()
 }
 
 
-namespace {
-
-const QString AlreadyInstalledText = QStringLiteral("This installation directory is already installed.");
-const QString NoPlayersText =
-    QStringLiteral("This is not a valid Kvo directory as it is missing the Players directory.");
-const QString BadInstallationText =
-    QStringLiteral("There is something wrong with this installation.  Please select another directory.");
-
-} // namespace
 
 void InstallManager::Combo7_Click()
 {
@@ -130,18 +122,18 @@ void InstallManager::MnuAddInstall_Click()
             throw std::runtime_error("no directory in the chosen path");
         for (int i = 0; i < c.Combo7->count(); ++i)
             if (c.Combo7->itemText(i) == *dir) {
-                m_ctx.dialogs.message(AlreadyInstalledText, MessageIcon::Information);
+                m_ctx.dialogs.message(messages::AlreadyInstalled, MessageIcon::Information);
                 return;
             }
         if (!install::hasPlayersDirectory(*dir)) {
-            m_ctx.dialogs.message(NoPlayersText, MessageIcon::Information);
+            m_ctx.dialogs.message(messages::NoPlayers, MessageIcon::Information);
             return;
         }
         c.Combo7->addItem(*dir);
         selectEntry(c.Combo7, c.Combo7->count() - 1);
     } catch (const std::exception&) {
         m_ctx.dialogs.beep();
-        m_ctx.dialogs.message(BadInstallationText, MessageIcon::Information);
+        m_ctx.dialogs.message(messages::BadInstallation, MessageIcon::Information);
     }
 }
 

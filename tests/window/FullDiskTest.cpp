@@ -49,7 +49,7 @@ private slots:
         } else if (command == "export") {
             dir = w.h.program.path();
             name = reportFileName(w.state().Document.SetupFileName);
-            message = reportNotWrittenMessage(reportPath(dir, w.state().Document.SetupFileName));
+            message = fileops::messages::reportNotWrittenMessage(reportPath(dir, w.state().Document.SetupFileName));
         } else {
             dir = w.h.program.path();
             name = install::SettingsFileName;

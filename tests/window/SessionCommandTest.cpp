@@ -191,10 +191,10 @@ private slots:
         QString message;
         if (failure == "directory") {
             QDir().mkpath(path);
-            message = reportNotWrittenMessage(path);
+            message = fileops::messages::reportNotWrittenMessage(path);
         } else {
             slotRow(w.state().Document.SetupData, 44).Current = 95;
-            message = reportBadGearSetMessage();
+            message = fileops::messages::reportBadGearSetMessage();
         }
         w.files().MnuExport_Click();
         QCOMPARE(w.dialogs().messageTexts(), QStringList{message});
