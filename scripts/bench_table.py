@@ -13,18 +13,17 @@ import time
 build = sys.argv[1]
 env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8")
 
-# Target per benchmark function (seconds), by a word its name contains; figures without one are shown.
+# Target per benchmark (seconds), by a word its name contains without regard to case; the first match
+# counts, so longer words go first. Figures without one are shown.
 TARGETS = [
-    ("decodeAndEncode", 10e-6), ("DecodeEncode", 10e-6), ("DataFile", 2e-3), ("loadModData", 2e-3),
-    ("EngineCurve", 50e-6), ("engineCurve", 50e-6), ("Charts", 3e-3), ("redraw", 3e-3),
-    ("ModChange", 5e-3), ("stepClickWithUndoStep", 1e-3),
-    ("Gear", 5e-3), ("gear", 5e-3), ("Step", 5e-3), ("step", 5e-3),
-    ("Open", 20e-3), ("open", 20e-3), ("Save", 20e-3), ("save", 20e-3),
+    ("decodeAndEncode", 10e-6), ("DataFiles", 2e-3), ("loadModData", 2e-3), ("engineCurve", 50e-6),
+    ("redraw", 3e-3), ("ModChange", 5e-3), ("stepClickWithUndoStep", 1e-3), ("gear", 5e-3),
+    ("step", 5e-3), ("open", 20e-3), ("save", 20e-3),
 ]
 
 def target_for(name):
     for word, seconds in TARGETS:
-        if word in name:
+        if word.lower() in name.lower():
             return seconds
     return None
 

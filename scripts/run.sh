@@ -3,7 +3,7 @@
 # names the demo installation in demo/Kvo, so the program opens on something to edit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh
+scripts/build.sh tunewright tw_data
 settings="build/bin/Tunewright Program Settings.ini"
 if [ ! -e "$settings" ]; then
     demo="$(pwd)/demo/Kvo"
