@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the program and the tests need. As root it installs them with
 # apt-get; otherwise it prints the one line to run and fails.
 set -euo pipefail
-packages=(g++ cmake make qt6-base-dev fonts-liberation xvfb xdotool imagemagick python3 clang libclang-rt-14-dev)
+packages=(g++ cmake make qt6-base-dev fonts-liberation xvfb xdotool imagemagick python3 clang libclang-rt-14-dev
+          clang-format clang-tidy)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
