@@ -24,13 +24,14 @@ void Directories::RebuildPlayerList()
     FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
     refillList(c.Combo4, install::listPlayers(s.InstallDir));
+    s.PlayerShown.clear();
     if (s.StartedWithFile) {
         if (const std::optional<QString> player = catalogue::playerFromCommandLine(s.CommandLine))
             showDirectoryName(c.Combo4, *player);
     } else {
         selectEntry(c.Combo4, install::positionToSelect(s.PlayerIndex, c.Combo4->count()));
     }
-    FillTrackList(c.Combo4->currentText());
+    FillTrackList(s.PlayerShown);
     selectEntry(c.Combo5, install::positionToSelect(s.TrackIndex, c.Combo5->count()));
 }
 
@@ -38,6 +39,7 @@ void Directories::FillTrackList(const QString& player)
 {
     refillList(m_ctx.controls.Combo5,
                player.isEmpty() ? QStringList() : install::listTracks(m_ctx.state.InstallDir, player));
+    m_ctx.state.TrackShown.clear();
 }
 
 void Directories::Combo4_Click()
@@ -46,7 +48,8 @@ void Directories::Combo4_Click()
     FormControls& c = m_ctx.controls;
     s.trace("Combo4_Click");
     s.PlayerIndex = static_cast<int16_t>(c.Combo4->currentIndex());
-    FillTrackList(c.Combo4->currentText());
+    s.PlayerShown = c.Combo4->currentText();
+    FillTrackList(s.PlayerShown);
     selectEntry(c.Combo5, install::positionToSelect(s.TrackIndex, c.Combo5->count()));
 }
 
@@ -54,6 +57,8 @@ void Directories::Combo5_Click()
 {
     FormState& s = m_ctx.state;
     s.trace("Combo5_Click");
+    // The list shows the pick whether or not the handler is armed, and Save follows what it shows.
+    s.TrackShown = m_ctx.controls.Combo5->currentText();
     if (s.TrackSelectArmed == 0)
         return;
     s.TrackIndex = static_cast<int16_t>(m_ctx.controls.Combo5->currentIndex());
@@ -61,8 +66,8 @@ void Directories::Combo5_Click()
 
 QString Directories::SetupDirectory() const
 {
-    const FormControls& c = m_ctx.controls;
-    return install::setupDirectory(m_ctx.state.InstallDir, c.Combo4->currentText(), c.Combo5->currentText());
+    const FormState& s = m_ctx.state;
+    return install::setupDirectory(s.InstallDir, s.PlayerShown, s.TrackShown);
 }
 
 } // namespace tw

@@ -27,6 +27,9 @@ struct FormState
 
     int16_t PlayerIndex = 0;
     int16_t TrackIndex = 0;
+    // The entries the Player and Track lists show: the directory Save writes to.
+    QString PlayerShown;
+    QString TrackShown;
     int16_t ChassisCount = 0;
     int16_t UnitsIndex = 0;
     int16_t FineDisplayIndex = 0;
