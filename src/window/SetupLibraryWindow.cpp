@@ -40,6 +40,8 @@ using library::LibraryModel;
 // Notes are written once typing pauses this long, and at once when the user moves on.
 constexpr int NotesPauseMilliseconds = 500;
 constexpr int NotesLines = 4;
+// A column of several possible chassis would push the notes out of sight; its cells show it whole as a tip.
+constexpr int WidestColumnCharacters = 32;
 
 QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {
@@ -126,6 +128,7 @@ void SetupLibraryWindow::buildControls()
     List->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List->setWordWrap(false);
     List->verticalHeader()->hide();
+    List->verticalHeader()->setDefaultSectionSize(List->fontMetrics().height() + 6);
     List->horizontalHeader()->setStretchLastSection(true);
     List->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
 
@@ -253,9 +256,17 @@ void SetupLibraryWindow::showScan(const library::LibraryScan& scan)
     m_model.setEntries(scan.entries);
     fillFilters(scan);
     if (first)
-        List->resizeColumnsToContents();
+        fitColumns();
     selectionChanged();
     showStatus();
+}
+
+void SetupLibraryWindow::fitColumns()
+{
+    List->resizeColumnsToContents();
+    const int widest = List->fontMetrics().averageCharWidth() * WidestColumnCharacters;
+    for (int column = 0; column < LibraryModel::ColumnCount; ++column)
+        List->setColumnWidth(column, std::min(List->columnWidth(column), widest));
 }
 
 void SetupLibraryWindow::fillFilters(const library::LibraryScan& scan)

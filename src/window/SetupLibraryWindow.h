@@ -66,6 +66,7 @@ private:
     void connectControls();
     void showScan(const library::LibraryScan& scan);
     void showProgress(int done, int total);
+    void fitColumns();
     void fillFilters(const library::LibraryScan& scan);
     void showStatus();
     void selectionChanged();
