@@ -42,6 +42,7 @@ constexpr int NotesPauseMilliseconds = 500;
 constexpr int NotesLines = 4;
 // A column of several possible chassis would push the notes out of sight; its cells show it whole as a tip.
 constexpr int WidestColumnCharacters = 32;
+constexpr int RowsMeasured = 100;
 
 QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {
@@ -131,6 +132,8 @@ void SetupLibraryWindow::buildControls()
     List->verticalHeader()->setDefaultSectionSize(List->fontMetrics().height() + 6);
     List->horizontalHeader()->setStretchLastSection(true);
     List->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Column widths from the rows in view and a few beyond: measuring thousands would hold up the window.
+    List->horizontalHeader()->setResizeContentsPrecision(RowsMeasured);
 
     CmdOpen = new QPushButton(tr("&Open"), this);
     CmdOpen->setObjectName("CmdOpen");
