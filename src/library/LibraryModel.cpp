@@ -171,4 +171,20 @@ bool LibraryFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const
     return false;
 }
 
+bool LibraryFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    if (QSortFilterProxyModel::lessThan(left, right))
+        return true;
+    if (QSortFilterProxyModel::lessThan(right, left))
+        return false;
+    const auto* model = static_cast<const LibraryModel*>(sourceModel());
+    for (int column : {LibraryModel::Player, LibraryModel::Track, LibraryModel::File}) {
+        const int order =
+            QString::compare(model->text(left.row(), column), model->text(right.row(), column), Qt::CaseInsensitive);
+        if (order != 0)
+            return order < 0;
+    }
+    return false;
+}
+
 } // namespace tw::library

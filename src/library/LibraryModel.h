@@ -67,6 +67,9 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    // Rows equal in the sorted column keep the order of player, track and file name, wherever a new
+    // scan put them.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     QString m_search;

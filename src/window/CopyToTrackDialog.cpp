@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace tw {
@@ -22,6 +23,7 @@ CopyToTrackDialog::CopyToTrackDialog(const QString& installDir, const QString& p
     Track->setObjectName("Track");
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QFormLayout(this);
+    layout->addRow(new QLabel(tr("Copy the selected setups to the track folder of:"), this));
     layout->addRow(tr("&Player:"), Player);
     layout->addRow(tr("&Track:"), Track);
     layout->addRow(buttons);

@@ -149,24 +149,28 @@ private slots:
         QCOMPARE(shown(l.filter), names);
     }
 
-    // A new scan takes files away, changes and adds others; the rows that stay are the same rows.
+    // A new scan takes files away, changes and adds others; the rows that stay are the same rows, and
+    // added ones sort among them.
     void mergesANewScanByPath()
     {
         Library l;
+        l.filter.sort(LibraryModel::Player);
         const QPersistentModelIndex low = l.model.index(3, LibraryModel::File);
         std::vector<LibraryEntry> next = entries();
         next.erase(next.begin()); // wet.lo1 removed
         next[0].notesLine = "changed";
         next.push_back(entry("Dan", "Spa", "new.lo1", {catalogue::Mod1967}, Day));
+        next.push_back(entry("Ann", "Aintree", "z.lo1", {catalogue::Mod1967}, Day));
         l.model.setEntries(next);
+        QCOMPARE(shown(l.filter), QStringList({"slow.ga2", "z.lo1", "fast.be1", "low.lo2", "new.lo1"}));
 
-        QCOMPARE(l.model.rowCount(), 4);
+        QCOMPARE(l.model.rowCount(), 5);
         QVERIFY(low.isValid());
         QCOMPARE(low.data().toString(), QString("low.lo2"));
         QCOMPARE(l.model.rowOf(next[0].path), 0);
         QCOMPARE(l.model.index(0, LibraryModel::Notes).data().toString(), QString("changed"));
         QCOMPARE(l.model.rowOf(entries()[0].path), -1);
-        QCOMPARE(l.model.entry(l.model.rowOf(next.back().path)).fileName, QString("new.lo1"));
+        QCOMPARE(l.model.entry(l.model.rowOf(next[3].path)).fileName, QString("new.lo1"));
 
         l.model.setEntries({});
         QCOMPARE(l.model.rowCount(), 0);
