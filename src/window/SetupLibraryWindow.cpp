@@ -180,7 +180,7 @@ void SetupLibraryWindow::buildControls()
     layout->addLayout(filters);
     layout->addWidget(List, 1);
     layout->addLayout(actions);
-    layout->addWidget(buddyLabel(tr("N&otes:"), Notes, this));
+    layout->addWidget(buddyLabel(tr("&Notes:"), Notes, this));
     layout->addWidget(Notes);
     layout->addLayout(status);
 
