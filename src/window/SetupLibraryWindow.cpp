@@ -93,7 +93,9 @@ SetupLibraryWindow::SetupLibraryWindow(StartupForm& form) : QWidget(&form, Qt::W
 
 SetupLibraryWindow::~SetupLibraryWindow()
 {
-    saveNotes();
+    // The main window may be going too: write what was typed, and touch nothing of its state.
+    if (m_notesPending)
+        library::writeNotes(m_notesPath, Notes->toPlainText());
 }
 
 void SetupLibraryWindow::buildControls()

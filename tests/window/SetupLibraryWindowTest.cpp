@@ -201,6 +201,16 @@ private slots:
         QCOMPARE(l.w.controls().LabelNotes->toolTip(), QString());
     }
 
+    // Closing the program before typing pauses still writes the notes.
+    void notesTypedLastAreKeptWhenTheProgramEnds()
+    {
+        LibraryWindow l;
+        l.select(l.race);
+        QTest::keyClicks(l.library->Notes, "last words");
+        l.w.h.form.reset();
+        QCOMPARE(library::readNotes(l.race), QString("last words"));
+    }
+
     void followsFilesAddedAndRemovedWhileOpen()
     {
         LibraryWindow l;
