@@ -52,6 +52,7 @@ struct FormControls
     QComboBox* Combo6 = nullptr; // formula
     QComboBox* Combo7 = nullptr; // installation
     QLabel* Label4 = nullptr;    // the loaded file's name
+    QLabel* LabelNotes = nullptr; // the first line of its notes, beside the name
 
     QCheckBox* AsymmetricCheck = nullptr;
     QCheckBox* FineCheck = nullptr;
@@ -94,6 +95,7 @@ struct FormControls
     QMenu* MnuSaveAsFormat = nullptr;
     QAction* MnuNew = nullptr;
     QAction* MnuOpen = nullptr;
+    QAction* MnuSetupLibrary = nullptr;
     QAction* MnuSave = nullptr;
     QAction* MnuSaveAs = nullptr;
     QAction* MnuRevert = nullptr;

@@ -53,18 +53,20 @@ void buildMainMenu(QMainWindow& window, FormControls& c)
 
     c.MnuFile = addMenu(nullptr, bar, "MnuFile", "&File");
     // New starts another copy of the program: not the first item a reflex opens.
-    addItems(c.MnuFile, c,
-             {{&FormControls::MnuOpen, "MnuOpen", "&Open...", QKeySequence::Open},
-              {nullptr, nullptr, nullptr},
-              {&FormControls::MnuSave, "MnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
-              {&FormControls::MnuSaveAs, "MnuSaveAs", "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-              {&FormControls::MnuNew, "MnuNew", "&New"},
-              {nullptr, nullptr, nullptr},
-              {&FormControls::MnuRevert, "MnuRevert", "&Revert To Default"},
-              {nullptr, nullptr, nullptr},
-              {&FormControls::MnuExport, "MnuExport", "&Export Text File", QKeySequence(Qt::CTRL | Qt::Key_E)},
-              {nullptr, nullptr, nullptr},
-              {&FormControls::MnuExit, "MnuExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q)}});
+    addItems(
+        c.MnuFile, c,
+        {{&FormControls::MnuOpen, "MnuOpen", "&Open...", QKeySequence::Open},
+         {&FormControls::MnuSetupLibrary, "MnuSetupLibrary", "Setup &Library...", QKeySequence(Qt::CTRL | Qt::Key_L)},
+         {nullptr, nullptr, nullptr},
+         {&FormControls::MnuSave, "MnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+         {&FormControls::MnuSaveAs, "MnuSaveAs", "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+         {&FormControls::MnuNew, "MnuNew", "&New"},
+         {nullptr, nullptr, nullptr},
+         {&FormControls::MnuRevert, "MnuRevert", "&Revert To Default"},
+         {nullptr, nullptr, nullptr},
+         {&FormControls::MnuExport, "MnuExport", "&Export Text File", QKeySequence(Qt::CTRL | Qt::Key_E)},
+         {nullptr, nullptr, nullptr},
+         {&FormControls::MnuExit, "MnuExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q)}});
 
     // Filled with the undo history's own actions by the window that owns the history.
     c.MnuEdit = addMenu(nullptr, bar, "MnuEdit", "&Edit");

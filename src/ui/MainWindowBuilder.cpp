@@ -324,6 +324,11 @@ void buildTopRow(FormControls& c)
     c.Label4->setAccessibleDescription("Setup File");
     // Wide enough for any file name; without a border it looks the same as a box sized to its text.
     placeTwips(c.Label4, 120, 240, 2892 - 240, RowHeight);
+    // Placed beside the name once there is a name and notes to show.
+    c.LabelNotes = makeLabel(c.SetupFileFrame, "LabelNotes", LabelKind::Caption);
+    c.LabelNotes->setAccessibleDescription("Setup Notes");
+    c.LabelNotes->setStyleSheet(QStringLiteral("font-style: italic"));
+    placeTwips(c.LabelNotes, 120, 240, 0, RowHeight);
 
     const struct
     {

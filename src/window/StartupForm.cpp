@@ -18,6 +18,8 @@
 #include "window/HelpAbout.h"
 #include "window/DocumentHistory.h"
 #include "window/Render.h"
+#include "window/SetupLibraryWindow.h"
+#include "window/SetupNotesLine.h"
 #include "ui/ResolutionScaling.h"
 
 #include <QAction>
@@ -76,6 +78,7 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     });
     buildEditMenu();
     connectHandlers();
+    connect(this, &StartupForm::documentShown, this, [this] { ShowSetupNotes(*m_ctx); });
 }
 
 StartupForm::~StartupForm() = default;
@@ -133,6 +136,7 @@ void StartupForm::connectHandlers()
     const std::pair<QAction*, std::function<void()>> menu[] = {
         {c.MnuNew, [&h] { h.files.MnuNew_Click(); }},
         {c.MnuOpen, [&h] { h.files.MnuOpen_Click(); }},
+        {c.MnuSetupLibrary, [this] { showSetupLibrary(*this); }},
         {c.MnuSave, [&h] { h.files.MnuSave_Click(); }},
         {c.MnuSaveAs, [&h] { h.files.MnuSaveAs_Click(); }},
         {c.MnuRevert, [&h] { h.files.MnuRevert_Click(); }},
@@ -245,6 +249,7 @@ void StartupForm::Form_Load()
     s.InstallSelectArmed = -1;
     s.Document.markUnchanged();
     showWindowTitle(*m_ctx);
+    ShowSetupNotes(*m_ctx);
 }
 
 } // namespace tw

@@ -1,0 +1,32 @@
+// The texts the setup library shows, in one place so the window and its tests agree on them.
+#pragma once
+
+#include <QString>
+
+namespace tw::library::messages {
+
+inline QString overwrite(const QString& fileName, const QString& player, const QString& track)
+{
+    return QStringLiteral("%1 already exists for %2 at %3.  Do you want to overwrite it?").arg(fileName, player, track);
+}
+inline QString notCopied(const QString& fileName, const QString& folder)
+{
+    return QStringLiteral("%1 could not be copied to %2.  The file there is as it was.").arg(fileName, folder);
+}
+inline QString notesNotSaved(const QString& fileName)
+{
+    return QStringLiteral("The notes of %1 could not be saved.  The notes file is as it was.").arg(fileName);
+}
+inline const QString Reading = QStringLiteral("Reading setup files...");
+inline QString shown(int shown, int total)
+{
+    return shown == total ? QStringLiteral("%1 setups").arg(total)
+                          : QStringLiteral("%1 of %2 setups shown").arg(shown).arg(total);
+}
+inline QString leftOut(int count)
+{
+    return count == 1 ? QStringLiteral("1 file left out: not a setup file, unreadable or of neither size")
+                      : QStringLiteral("%1 files left out: not setup files, unreadable or of neither size").arg(count);
+}
+
+} // namespace tw::library::messages
