@@ -1,5 +1,7 @@
 #include "gearing/GearingSheetText.h"
 
+#include "engine/SpeedChartPointer.h"
+
 namespace tw::gearing {
 
 namespace {
@@ -54,16 +56,11 @@ QString gearingCellText(const GearingRow& row, int column, const QLocale& locale
     }
 }
 
-QString speedUnitText(bool metric)
-{
-    return metric ? QStringLiteral("km/h") : QStringLiteral("mph");
-}
-
 QString gearingSheetCaption(const GearingSheet& sheet, const QLocale& locale)
 {
     return QStringLiteral("%1, %2, %3    Max RPM %4    Speeds in %5")
         .arg(sheet.modName, sheet.chassisName, sheet.formulaName, locale.toString(double(sheet.maxRpm), 'f', 0),
-             speedUnitText(sheet.metric));
+             charts::speedUnitText(sheet.metric));
 }
 
 QString gearingSheetTable(const GearingSheet& sheet, const QLocale& locale)

@@ -27,8 +27,6 @@ enum GearingColumn : int {
 const QStringList& gearingColumnTitles();
 // Empty where the row has no value for the column.
 QString gearingCellText(const GearingRow& row, int column, const QLocale& locale);
-// "mph" or "km/h".
-QString speedUnitText(bool metric);
 // The car, its maximum rpm and the units: "1967, Lotus 49-Ford V8 DFV, F1    Max RPM 9,400    Speeds in mph".
 QString gearingSheetCaption(const GearingSheet& sheet, const QLocale& locale);
 // The header line and one line per gear, cells separated by tabs, every line ending in a line feed.
