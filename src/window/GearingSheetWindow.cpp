@@ -18,21 +18,44 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 namespace tw {
 
 namespace {
 
-// To the right of the owner, moved left as far as it must to stay on the owner's screen.
+// The nearest position at which a frame of that size lies inside the available area, or starts at its
+// top left corner when it is larger.
+QPoint inside(QPoint at, QSize size, const QRect& available)
+{
+    return {std::clamp(at.x(), available.left(), std::max(available.left(), available.right() + 1 - size.width())),
+            std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height()))};
+}
+
+// Right of, below, left of or above the owner, each kept on the owner's screen: the first that covers the
+// least of the owner.
 void placeBeside(QWidget& window, const QWidget& owner)
 {
     const QRect frame = owner.frameGeometry();
-    QPoint at(frame.right() + 1, frame.top());
-    if (const QScreen* screen = owner.screen()) {
-        const QRect available = screen->availableGeometry();
-        at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - window.frameGeometry().width())));
-        at.setY(std::max(available.top(), std::min(at.y(), available.bottom() + 1 - window.frameGeometry().height())));
+    const QSize size = window.frameGeometry().size();
+    const QRect available = owner.screen() ? owner.screen()->availableGeometry() : QRect(QPoint(), size);
+    const QPoint sides[] = {{frame.right() + 1, frame.top()},
+                            {frame.left(), frame.bottom() + 1},
+                            {frame.left() - size.width(), frame.top()},
+                            {frame.left(), frame.top() - size.height()}};
+    QPoint best;
+    qint64 leastCovered = std::numeric_limits<qint64>::max();
+    for (const QPoint& side : sides) {
+        const QPoint at = inside(side, size, available);
+        const QRect covered = QRect(at, size).intersected(frame);
+        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (area < leastCovered) {
+            leastCovered = area;
+            best = at;
+        }
     }
-    window.move(at);
+    window.move(best);
 }
 
 } // namespace
@@ -55,7 +78,10 @@ GearingSheetWindow::GearingSheetWindow(StartupForm& owner)
     // Tab leaves the table for the buttons; the arrow keys move between cells.
     m_table->setTabKeyNavigation(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The window takes the table's whole size, so the table never scrolls.
     m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* copy = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
@@ -76,7 +102,7 @@ GearingSheetWindow::GearingSheetWindow(StartupForm& owner)
     layout->addWidget(m_caption);
     layout->addWidget(m_table);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(&owner, &StartupForm::documentShown, this, [this] {
         if (isVisible())
@@ -113,6 +139,18 @@ void GearingSheetWindow::copyTable()
     QGuiApplication::clipboard()->setText(tableText());
 }
 
+void GearingSheetWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // A car with more gears makes the window taller: keep all of it on the screen.
+    if (isVisible() && screen()) {
+        const QRect frame = frameGeometry();
+        const QPoint at = inside(frame.topLeft(), frame.size(), screen()->availableGeometry());
+        if (at != frame.topLeft())
+            move(at);
+    }
+}
+
 void GearingSheetWindow::showEvent(QShowEvent* event)
 {
     refresh();
@@ -128,9 +166,12 @@ GearingSheetWindow& showGearingSheet(StartupForm& owner)
         window->adjustSize();
         placeBeside(*window, owner);
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    if (window->isVisible()) {
+        window->raise();
+        window->activateWindow();
+    } else {
+        window->show();
+    }
     window->table()->setFocus();
     return *window;
 }
