@@ -13,8 +13,6 @@ namespace tw::charts {
 
 namespace {
 
-constexpr double KmPerMile = 1.609344;
-
 struct TopSpeeds
 {
     std::vector<std::pair<int, int>> byChassis;

@@ -15,6 +15,8 @@
 
 namespace tw::charts {
 
+constexpr double KmPerMile = 1.609344;
+
 struct RpmBand
 {
     int16_t low = 0;

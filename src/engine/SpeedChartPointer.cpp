@@ -6,7 +6,6 @@ namespace tw::charts {
 
 namespace {
 
-constexpr double KmPerMile = 1.609344;
 // The torque bar is at a row's top, the power bar a quarter of a spacing below it.
 constexpr double RowMiddle = 0.125;
 

@@ -15,12 +15,11 @@ namespace tw::gearing {
 
 namespace {
 
-constexpr double KmPerMile = 1.609344;
 constexpr int ShiftGridRpm = 10;
 
 double inUnits(double mph, bool metric)
 {
-    return metric ? mph * KmPerMile : mph;
+    return metric ? mph * charts::KmPerMile : mph;
 }
 
 // A band end as the chart draws it: whole mph, halves to even, within what its 16-bit axis holds.
@@ -139,12 +138,13 @@ GearingSheet computeGearingSheet(const SetupContent& setup, bool metric)
         speedFactors.push_back(k);
     }
 
+    const charts::CurveTable torqueCurve = torqueChartCurve(curve, engine.maxRpm);
     for (size_t g = 0; hasCurve && g + 1 < sheet.gears.size(); ++g) {
         GearingRow& row = sheet.gears[g];
         const std::optional<float>& next = sheet.gears[g + 1].overall;
         if (!row.overall || !next)
             continue;
-        const Upshift upshift = bestUpshift(torqueChartCurve(curve, engine.maxRpm), engine.maxRpm, *row.overall, *next);
+        const Upshift upshift = bestUpshift(torqueCurve, engine.maxRpm, *row.overall, *next);
         row.shiftAt = upshift.shiftAt;
         row.dropTo = upshift.dropTo;
         const float atShift = static_cast<float>(upshift.shiftAt) * *speedFactors[g];

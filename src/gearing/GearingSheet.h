@@ -1,4 +1,4 @@
-// The gearing sheet: for each forward gear of the car, the numbers behind the speed bands chart — its
+// The gearing sheet: for each forward gear of the car, the numbers behind the speed bands chart: its
 // ratios, the road speed at maximum rpm and over the 90% torque band (computed exactly as the chart
 // computes them), and the upshift that keeps the driving force highest. computeGearingSheet reads a setup
 // document and returns plain values; GearingSheetText turns them into texts.
