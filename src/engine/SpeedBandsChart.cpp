@@ -13,8 +13,6 @@ namespace tw::charts {
 
 namespace {
 
-constexpr double KmPerMile = 1.609344;
-
 struct TopSpeeds
 {
     std::vector<std::pair<int, int>> byChassis;
@@ -179,7 +177,7 @@ SpeedChartPlan planSpeedBandsChart(const SpeedChartInput& input, const EngineCur
         fastest = std::max(fastest, double(d.k * maxRpm));
     }
 
-    SpeedChartPlan plan{fittedSpeedAxis(speedAxis(input.mod, input.metric), fastest, input.metric), {}, {}};
+    SpeedChartPlan plan{fittedSpeedAxis(speedAxis(input.mod, input.metric), fastest, input.metric), {}, {}, {}};
     const float sx = input.scale.ResolutionScaleX;
     const float sy = input.scale.ResolutionScaleY;
     const int16_t left = num::toInt16(32 * sx);
@@ -192,6 +190,7 @@ SpeedChartPlan planSpeedBandsChart(const SpeedChartInput& input, const EngineCur
     const int32_t top = num::toInt32(sy * u * 37);
     const int32_t bottom = num::toInt32(height - top - sy * u * 28);
     const double spacing = (bottom - top) / 5.0;
+    plan.mapping = {double(left), p, xMph, double(top), spacing, std::min(6, static_cast<int>(gearCount)), input.metric};
 
     for (const DrawnGear& d : drawn) {
         const int g = d.gear;

@@ -15,6 +15,8 @@
 
 namespace tw::charts {
 
+constexpr double KmPerMile = 1.609344;
+
 struct RpmBand
 {
     int16_t low = 0;
@@ -62,11 +64,23 @@ struct GearBars
     QLineF power;
     std::optional<QLineF> maxRpmMark;
 };
+// Where a plan puts road speeds and gear rows on the picture.
+struct SpeedChartMapping
+{
+    double left = 0;         // x of 0 mph
+    double pixelsPerMph = 0;
+    double axisMph = 0;      // the axis maximum in mph
+    double top = 0;          // y of gear 1's torque bar
+    double rowSpacing = 0;
+    int gearRows = 0;        // rows of the car's forward gears, from the top
+    bool metric = false;
+};
 struct SpeedChartPlan
 {
     SpeedAxis axis;
     std::vector<GearBars> gears;
     QLineF topSpeedLine;
+    SpeedChartMapping mapping;
 };
 // Pure: the chart for a picture of width x height pixels and the curve of the car's engine.
 SpeedChartPlan planSpeedBandsChart(const SpeedChartInput& input, const EngineCurve& curve, int width, int height);

@@ -8,7 +8,7 @@
 namespace tw::charts {
 
 void paintAxes(PictureArea& picture, PlotArea& area, double xMin, double xMax, double yMin, double yMax,
-              int16_t xDivisions, int16_t yDivisions, const ChartScale& scale)
+               int16_t xDivisions, int16_t yDivisions, const ChartScale& scale)
 {
     area = makePlotArea(picture.innerWidth(), picture.innerHeight(), xMin, xMax, yMin, yMax, xDivisions, yDivisions,
                         scale);
@@ -29,7 +29,8 @@ void paintAxes(PictureArea& picture, PlotArea& area, double xMin, double xMax, d
     picture.setLineStyle(PictureArea::LineStyle::Solid);
 }
 
-void paintCurve(PictureArea& picture, PlotArea& area, CurveTable table, int pointCount, int column, const QColor& colour)
+void paintCurve(PictureArea& picture, PlotArea& area, CurveTable table, int pointCount, int column,
+                const QColor& colour)
 {
     const CurveLayout layout = layoutCurve(area, table, pointCount, column);
     picture.setDrawWidth(3);
@@ -41,7 +42,7 @@ void paintCurve(PictureArea& picture, PlotArea& area, CurveTable table, int poin
 }
 
 void paintTorqueChart(PictureArea& picture, PlotArea& area, EngineCurve& curve, int16_t mod, int16_t chassis,
-                     int16_t formula, const ChartScale& scale)
+                      int16_t formula, const ChartScale& scale)
 {
     const PictureArea::Batch batch(picture);
     float maxRpm = 0;
@@ -58,8 +59,8 @@ void paintTorqueChart(PictureArea& picture, PlotArea& area, EngineCurve& curve, 
     paintCurve(picture, area, curve, points, CurveTorque, QColor(0, 0, 128));
 }
 
-QString paintSpeedBandsChart(PictureArea& picture, LineElement& maxSpeed, PlotArea& area, EngineCurve& curve,
-                            const SpeedChartInput& input)
+SpeedChartPlan paintSpeedBandsChart(PictureArea& picture, LineElement& maxSpeed, PlotArea& area, EngineCurve& curve,
+                                    const SpeedChartInput& input)
 {
     const PictureArea::Batch batch(picture);
     ComputeEngineCurve(input.mod, input.formula, input.chassis, curve);
@@ -78,7 +79,7 @@ QString paintSpeedBandsChart(PictureArea& picture, LineElement& maxSpeed, PlotAr
             picture.drawLine(bars.maxRpmMark->p1(), bars.maxRpmMark->p2(), QColor(255, 0, 0));
     }
     maxSpeed.setLine(plan.topSpeedLine);
-    return plan.axis.caption;
+    return plan;
 }
 
 } // namespace tw::charts

@@ -106,6 +106,7 @@ struct FormControls
     QAction* MnuImportChassis = nullptr;
     QAction* MnuImportDrivetrain = nullptr;
     QAction* MnuReverse = nullptr;
+    QAction* MnuGearingSheet = nullptr;
     QAction* MnuShortFormat = nullptr; // checkable
     QAction* MnuLongFormat = nullptr;  // checkable, checked at start
     QAction* MnuHelp2 = nullptr;

@@ -85,6 +85,8 @@ void buildMainMenu(QMainWindow& window, FormControls& c)
     addItems(c.MnuSaveAsFormat, c,
              {{&FormControls::MnuShortFormat, "MnuShortFormat", "&Short Format"},
               {&FormControls::MnuLongFormat, "MnuLongFormat", "&Long Format"}});
+    addItems(c.MnuTools, c,
+             {{nullptr, nullptr, nullptr}, {&FormControls::MnuGearingSheet, "MnuGearingSheet", "&Gearing Sheet"}});
     // Each format item ticks itself and clears the other in its handler, so they are not an exclusive
     // group here: the handler decides.
     c.MnuShortFormat->setCheckable(true);

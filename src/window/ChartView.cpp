@@ -1,12 +1,15 @@
 #include "window/ChartView.h"
 
-#include "ui/ChartPainting.h"
 #include "engine/SpeedBandsChart.h"
+#include "engine/SpeedChartPointer.h"
 #include "engine/TorqueChart.h"
 #include "platform/Numbers.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
+#include "ui/ChartPainting.h"
 #include "ui/FormControls.h"
+#include "ui/PictureArea.h"
+#include "ui/PointerToolTip.h"
 #include "window/FormState.h"
 
 #include <QComboBox>
@@ -29,6 +32,22 @@ std::optional<float> ratioOfRow(const GearDataTable& gears, double value)
 
 } // namespace
 
+ChartView::ChartView(FormContext& ctx) : m_ctx(ctx)
+{
+    if (PictureArea* picture = ctx.controls.PictureChart2)
+        installPointerToolTip(picture, [this](QPoint at) { return speedChartTextAt(at); });
+}
+
+std::optional<QString> ChartView::speedChartTextAt(QPoint at) const
+{
+    // The picture draws from its inner area's corner; the pointer is given from the frame's.
+    const QPoint inner = at - m_ctx.controls.PictureChart2->contentsRect().topLeft();
+    const std::optional<charts::SpeedChartPoint> point = charts::speedChartPointAt(m_speedMapping, inner);
+    if (!point)
+        return std::nullopt;
+    return charts::speedChartPointText(*point, m_ctx.state.Locale);
+}
+
 charts::ChartScale ChartView::scale() const
 {
     const FormState& s = m_ctx.state;
@@ -40,7 +59,7 @@ void ChartView::DrawTorqueChart(int16_t modIndex, int16_t chassisIndex)
     m_ctx.state.trace("DrawTorqueChart");
     try {
         charts::paintTorqueChart(*m_ctx.controls.PictureChart, m_torqueArea, m_curve, modIndex, chassisIndex,
-                                m_ctx.state.Document.FormulaIndex, scale());
+                                 m_ctx.state.Document.FormulaIndex, scale());
     } catch (const charts::EngineCurveError& error) {
         endProgram(m_ctx.dialogs, error.message());
     }
@@ -58,14 +77,18 @@ void ChartView::DrawSpeedBandsChart(int16_t modIndex, int16_t chassisIndex)
     input.metric = s.UnitsIndex != 0;
     for (int gear = 0; gear < 6; ++gear) {
         const int slot = setupslots::FirstGearSetSlot + gear;
-        input.gearRatios[static_cast<size_t>(gear)] = ratioOfRow(s.Document.GearData, slotRow(s.Document.SetupData, slot).Current);
+        input.gearRatios[static_cast<size_t>(gear)] =
+            ratioOfRow(s.Document.GearData, slotRow(s.Document.SetupData, slot).Current);
     }
-    const double firstDifferential = num::roundHalfEven(slotRow(s.Document.SetupData, setupslots::DifferentialSlot).Minimum);
+    const double firstDifferential =
+        num::roundHalfEven(slotRow(s.Document.SetupData, setupslots::DifferentialSlot).Minimum);
     input.differentialRatio = ratioOfRow(s.Document.GearData, firstDifferential + s.Document.Drivetrain.position[0]);
     input.scale = scale();
     try {
-        const QString caption = charts::paintSpeedBandsChart(*c.PictureChart2, *c.MaxSpeed, m_speedArea, m_curve, input);
-        c.Frame2->setTitle(caption);
+        const charts::SpeedChartPlan plan =
+            charts::paintSpeedBandsChart(*c.PictureChart2, *c.MaxSpeed, m_speedArea, m_curve, input);
+        c.Frame2->setTitle(plan.axis.caption);
+        m_speedMapping = plan.mapping;
     } catch (const charts::EngineCurveError& error) {
         endProgram(m_ctx.dialogs, error.message());
     }

@@ -1,25 +1,33 @@
 // Draws the two charts of the main window from the window's state: looks up the gear and final-drive
 // ratios the speed bands need and hands plain values to the chart functions. It keeps the engine curve
-// and the two plot mappings that the drawing leaves behind between calls.
+// and the two plot mappings that the drawing leaves behind between calls, and answers the speed chart's
+// tooltip from the last drawing.
 #pragma once
 
 #include "engine/EngineCurve.h"
 #include "engine/PlotXy.h"
+#include "engine/SpeedBandsChart.h"
 #include "window/FormContext.h"
 
+#include <QPoint>
+#include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace tw {
 
 class ChartView
 {
 public:
-    explicit ChartView(FormContext& ctx) : m_ctx(ctx) {}
+    // Gives the speed chart its pointer tooltip, where the window has one.
+    explicit ChartView(FormContext& ctx);
 
     // An engine-curve fault shows its message and ends the program (ProgramEnd).
     void DrawTorqueChart(int16_t modIndex, int16_t chassisIndex);
     // Also sets Frame2's caption and moves the MaxSpeed line.
     void DrawSpeedBandsChart(int16_t modIndex, int16_t chassisIndex);
+    // The gear row and road speed at a pixel of the speed chart as last drawn; none off its rows and axis.
+    std::optional<QString> speedChartTextAt(QPoint at) const;
 
 private:
     charts::ChartScale scale() const;
@@ -28,6 +36,7 @@ private:
     charts::EngineCurve m_curve{};
     charts::PlotArea m_torqueArea;
     charts::PlotArea m_speedArea;
+    charts::SpeedChartMapping m_speedMapping;
 };
 
 } // namespace tw

@@ -17,6 +17,7 @@
 #include "window/HandlerGuard.h"
 #include "window/HelpAbout.h"
 #include "window/DocumentHistory.h"
+#include "window/GearingSheetWindow.h"
 #include "window/Render.h"
 #include "window/SetupLibraryWindow.h"
 #include "window/SetupNotesLine.h"
@@ -147,6 +148,7 @@ void StartupForm::connectHandlers()
         {c.MnuImportChassis, [&h] { h.files.MnuImportChassis_Click(); }},
         {c.MnuImportDrivetrain, [&h] { h.files.MnuImportDrivetrain_Click(); }},
         {c.MnuReverse, [&h] { h.files.MnuReverse_Click(); }},
+        {c.MnuGearingSheet, [this] { showGearingSheet(*this); }},
         {c.MnuShortFormat, [&h] { h.files.MnuShortFormat_Click(); }},
         {c.MnuLongFormat, [&h] { h.files.MnuLongFormat_Click(); }},
         {c.MnuHelp2, [&h] { h.help.MnuHelp2_Click(); }},

@@ -317,7 +317,8 @@ void MainWindowTest::menuStructure()
     QCOMPARE(describe(m_c.MnuTools),
              QStringList({"MnuAddInstall &Add Install", "MnuDeleteInstall &Delete Install", "-",
                           "MnuImportChassis Import &Chassis...", "MnuImportDrivetrain Import D&rivetrain...", "-",
-                          "MnuReverse Re&verse Chassis Settings", "-", "MnuSaveAsFormat Save As &Format"}));
+                          "MnuReverse Re&verse Chassis Settings", "-", "MnuSaveAsFormat Save As &Format", "-",
+                          "MnuGearingSheet &Gearing Sheet"}));
     QCOMPARE(describe(m_c.MnuSaveAsFormat),
              QStringList({"MnuShortFormat &Short Format", "MnuLongFormat &Long Format"}));
     QCOMPARE(describe(m_c.MnuHelp), QStringList({"MnuHelp2 &Help", "MnuAbout &About"}));

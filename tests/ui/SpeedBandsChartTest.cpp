@@ -267,7 +267,7 @@ private slots:
         PlotArea area;
         EngineCurve curve{};
         const SpeedChartInput input = lotus(false);
-        QCOMPARE(paintSpeedBandsChart(picture, maxSpeed, area, curve, input),
+        QCOMPARE(paintSpeedBandsChart(picture, maxSpeed, area, curve, input).axis.caption,
                  QString("90% Torque and Horsepower Bands Versus MPH"));
         const SpeedChartPlan plan = planSpeedBandsChart(input, curve, 281, 209);
         const QImage& image = picture.image();
