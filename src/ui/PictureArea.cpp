@@ -29,9 +29,12 @@ QPen PictureArea::pen(const QColor& colour) const
 QImage& PictureArea::canvas() const
 {
     const QSize size = innerSize();
-    if (size != m_image.size()) {
+    // Drawn at the screen's own pixels, so that a scaled screen shows sharp lines and text.
+    const qreal ratio = devicePixelRatioF();
+    if (QSizeF(size) != m_image.deviceIndependentSize() || ratio != m_image.devicePixelRatio()) {
         // Keep what is drawn; new area shows the background until the next drawing.
-        QImage resized(size, QImage::Format_RGB32);
+        QImage resized(size * ratio, QImage::Format_RGB32);
+        resized.setDevicePixelRatio(ratio);
         resized.fill(m_backColor);
         QPainter(&resized).drawImage(0, 0, m_image);
         m_image = resized;
@@ -71,7 +74,9 @@ const QImage& PictureArea::image() const
 
 void PictureArea::clear()
 {
-    paint([this](QPainter& painter) { painter.fillRect(QRect(QPoint(0, 0), m_image.size()), m_backColor); });
+    paint([this](QPainter& painter) {
+        painter.fillRect(QRectF(QPointF(0, 0), m_image.deviceIndependentSize()), m_backColor);
+    });
 }
 
 void PictureArea::drawLine(QPointF from, QPointF to, const QColor& colour)

@@ -46,9 +46,10 @@ public:
 private:
     // When the setup has changed, asks whether to save first and saves on Yes.
     void askSaveFirst();
-    // The file a user picks for Open or an import, read and tested; nothing when the dialog was
-    // cancelled or the file is no setup file (its message shown). Throws when the file cannot be read.
-    std::optional<SetupImage> pickSetupFile(FileDialogResult& chosen);
+    // The file a user picks for an import in the open dialog titled title, read and tested; nothing when
+    // the dialog was cancelled or the file is no setup file (its message shown). Throws when the file
+    // cannot be read.
+    std::optional<SetupImage> pickSetupFile(FileDialogResult& chosen, const QString& title);
     std::optional<SetupImage> readChosenFile(const FileDialogResult& chosen);
     void openChosenFile(const FileDialogResult& chosen);
     // Encodes a copy of the image (converted when a format is given), writes it and, only then, takes

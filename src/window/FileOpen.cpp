@@ -80,9 +80,11 @@ void FileCommands::askSaveFirst()
         MnuSave_Click();
 }
 
-std::optional<SetupImage> FileCommands::pickSetupFile(FileDialogResult& chosen)
+std::optional<SetupImage> FileCommands::pickSetupFile(FileDialogResult& chosen, const QString& title)
 {
-    chosen = m_ctx.dialogs.openFile(openRequest());
+    FileDialogRequest request = openRequest();
+    request.title = title;
+    chosen = m_ctx.dialogs.openFile(request);
     if (chosen.cancelled)
         return std::nullopt;
     return readChosenFile(chosen);

@@ -17,6 +17,7 @@
 #include "window/FormState.h"
 #include "ui/FrmInstallDelete.h"
 #include "window/HandlerGuard.h"
+#include "window/UnsavedChanges.h"
 
 #include <QComboBox>
 #include <QMainWindow>
@@ -40,6 +41,8 @@ void InstallManager::Combo7_Click()
     FormControls& c = m_ctx.controls;
     s.trace("Combo7_Click");
     if (s.InstallSelectArmed != -1)
+        return;
+    if (!pickMayReplaceSetup(m_ctx, c.Combo7, c.Combo7->findText(s.InstallDir)))
         return;
     s.InstallDir = c.Combo7->currentText();
     s.Document.ModIndex = 0;

@@ -12,6 +12,8 @@
 #include "window/SetupLoader.h"
 #include "files/TextReport.h"
 #include "window/InstallManager.h"
+#include "window/StatusLine.h"
+#include "window/UnsavedChanges.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Platform.h"
@@ -74,7 +76,7 @@ void FileCommands::MnuNew_Click()
 
 void FileCommands::quitUnlessDeclined()
 {
-    if (m_ctx.state.Document.isModified() && !m_ctx.dialogs.askYesNo(fileops::messages::QuitUnsaved))
+    if (!settleUnsavedChanges(m_ctx))
         return;
     m_ctx.installs->WriteProgramSettings();
     throw ProgramEnd{0};
@@ -115,8 +117,11 @@ void FileCommands::MnuExport_Click()
         return;
     }
     const QString path = reportPath(m_ctx.platform.programDirectory(), s.Document.SetupFileName);
-    if (!writeReportFile(path, report))
+    if (!writeReportFile(path, report)) {
         m_ctx.dialogs.message(reportNotWrittenMessage(path), MessageIcon::Warning);
+        return;
+    }
+    showReportWritten(m_ctx, path);
 }
 
 } // namespace tw
