@@ -16,6 +16,7 @@ void paintAxes(PictureArea& picture, PlotArea& area, double xMin, double xMax, d
     picture.setForeColor(QColor(0, 0, 0));
     picture.setLineStyle(PictureArea::LineStyle::Solid);
     picture.setDrawWidth(1);
+    picture.setPenScale(scale.ResolutionScaleX);
     picture.clear();
     picture.drawRectangle(QPointF(area.Left, area.Bottom), QPointF(area.Right, area.Top));
 

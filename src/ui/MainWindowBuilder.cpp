@@ -464,6 +464,7 @@ FormControls buildMainWindow(QMainWindow& window)
     buildCharts(c);
     colourGroupCaptions(c);
     enableKeyboardRows(c);
+    c.scaledArea->styleControls();
     return c;
 }
 

@@ -14,7 +14,7 @@ PictureArea::PictureArea(QWidget* parent) : QFrame(parent)
 QPen PictureArea::pen(const QColor& colour) const
 {
     QPen p(colour);
-    p.setWidth(m_drawWidth);
+    p.setWidthF(m_drawWidth * m_penScale);
     // Thick lines get round ends so that the chart's short segments join smoothly.
     p.setCapStyle(m_drawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
     p.setJoinStyle(Qt::RoundJoin);
@@ -101,10 +101,10 @@ void PictureArea::drawRectangle(QPointF corner1, QPointF corner2)
 
 void PictureArea::setPoint(QPointF at)
 {
-    const int w = m_drawWidth;
-    const QPoint centre = at.toPoint();
-    paint(
-        [&](QPainter& painter) { painter.fillRect(QRect(centre.x() - w / 2, centre.y() - w / 2, w, w), m_foreColor); });
+    const qreal w = m_drawWidth * m_penScale;
+    const QPointF centre = m_penScale == 1.0 ? QPointF(at.toPoint()) : at;
+    const qreal half = m_penScale == 1.0 ? m_drawWidth / 2 : w / 2;
+    paint([&](QPainter& painter) { painter.fillRect(QRectF(centre.x() - half, centre.y() - half, w, w), m_foreColor); });
 }
 
 qreal PictureArea::textWidth(const QString& text) const

@@ -1,17 +1,29 @@
 #include "ui/ScaledArea.h"
 
+#include "ui/ScalingStyle.h"
+
 #include <QResizeEvent>
 
 namespace tw {
 
-ScaledArea::ScaledArea(QWidget* parent, QWidget* designArea) : QWidget(parent), m_design(designArea)
+ScaledArea::ScaledArea(QWidget* parent, QWidget* designArea)
+    : QWidget(parent), m_design(designArea)
 {
     m_design->setParent(this);
+    // Made after the design area, so that it outlives the controls that use it.
+    m_style = new ScalingStyle(this);
+}
+
+void ScaledArea::styleControls()
+{
+    for (QWidget* control : m_design->findChildren<QWidget*>())
+        control->setStyle(m_style);
 }
 
 void ScaledArea::applyScale(const ResolutionScale& scale)
 {
     m_scale = scale;
+    m_style->setFactor(scale.x);
     scaleDesignArea(m_design, scale);
     centreDesignArea();
 }

@@ -9,12 +9,17 @@
 
 namespace tw {
 
+class ScalingStyle;
+
 class ScaledArea : public QWidget
 {
     Q_OBJECT
 public:
     ScaledArea(QWidget* parent, QWidget* designArea);
 
+    // Gives every control of the design area the style whose own sizes follow the factor; call it once
+    // the controls exist.
+    void styleControls();
     // Lays the design area out at these factors now, centred in the area's present size.
     void applyScale(const ResolutionScale& scale);
     ResolutionScale scale() const { return m_scale; }
@@ -30,6 +35,7 @@ private:
     void centreDesignArea();
 
     QWidget* m_design;
+    ScalingStyle* m_style = nullptr;
     ResolutionScale m_scale{1.0f, 1.0f, 1.0f};
 };
 
