@@ -57,6 +57,7 @@ void paintTorqueChart(PictureArea& picture, PlotArea& area, EngineCurve& curve, 
     ComputeEngineCurve(mod, formula, chassis, curve);
     paintCurve(picture, area, curve, points, CurveHorsepower, QColor(0, 128, 0));
     paintCurve(picture, area, curve, points, CurveTorque, QColor(0, 0, 128));
+    picture.setAccessibleDescription(describeTorqueCurve(curve, points));
 }
 
 QString paintSpeedBandsChart(PictureArea& picture, LineElement& maxSpeed, PlotArea& area, EngineCurve& curve,
@@ -79,6 +80,7 @@ QString paintSpeedBandsChart(PictureArea& picture, LineElement& maxSpeed, PlotAr
             picture.drawLine(bars.maxRpmMark->p1(), bars.maxRpmMark->p2(), QColor(255, 0, 0));
     }
     maxSpeed.setLine(plan.topSpeedLine);
+    picture.setAccessibleDescription(describeSpeedBands(plan, input.metric));
     return plan.axis.caption;
 }
 

@@ -35,9 +35,9 @@ struct FormControls
 {
     QMainWindow* window = nullptr;
     ScaledArea* scaledArea = nullptr; // the client area under the menu bar, as the user sizes it
-    QWidget* client = nullptr;         // the design area inside it, holding every control
-    QLabel* SaveTarget = nullptr;      // in the status bar: where Save writes
-    QFrame* TopLine = nullptr; // the one-pixel line under the menu bar
+    QWidget* client = nullptr;        // the design area inside it, holding every control
+    QLabel* SaveTarget = nullptr;     // in the status bar: where Save writes
+    QFrame* TopLine = nullptr;        // the one-pixel line under the menu bar
 
     // Control arrays: the index is what the handlers address. Unused indices stay nullptr.
     std::array<QPushButton*, StepButtonCount> CmdInc{};

@@ -27,12 +27,24 @@ namespace {
 using GroupMember = QGroupBox* FormControls::*;
 
 const GroupMember TabGroups[] = {
-    &FormControls::Frame3,      &FormControls::ModYearFrame,        &FormControls::PlayerFrame,
-    &FormControls::UnitOptions, &FormControls::LeftFront,           &FormControls::RightFront,
-    &FormControls::Front2,      &FormControls::EditOption2,         &FormControls::BrakeBalance,
-    &FormControls::Rear2,       &FormControls::LeftRear,            &FormControls::RightRear,
-    &FormControls::Wings,       &FormControls::Steering,            &FormControls::Fuel,
-    &FormControls::DifferentialLocking, &FormControls::DifferentialGearing, &FormControls::GearSets,
+    &FormControls::Frame3,
+    &FormControls::ModYearFrame,
+    &FormControls::PlayerFrame,
+    &FormControls::UnitOptions,
+    &FormControls::LeftFront,
+    &FormControls::RightFront,
+    &FormControls::Front2,
+    &FormControls::EditOption2,
+    &FormControls::BrakeBalance,
+    &FormControls::Rear2,
+    &FormControls::LeftRear,
+    &FormControls::RightRear,
+    &FormControls::Wings,
+    &FormControls::Steering,
+    &FormControls::Fuel,
+    &FormControls::DifferentialLocking,
+    &FormControls::DifferentialGearing,
+    &FormControls::GearSets,
 };
 
 // A frame around the row in focus, drawn over the group and letting the mouse through.

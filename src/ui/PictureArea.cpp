@@ -104,7 +104,8 @@ void PictureArea::setPoint(QPointF at)
     const qreal w = m_drawWidth * m_penScale;
     const QPointF centre = m_penScale == 1.0 ? QPointF(at.toPoint()) : at;
     const qreal half = m_penScale == 1.0 ? m_drawWidth / 2 : w / 2;
-    paint([&](QPainter& painter) { painter.fillRect(QRectF(centre.x() - half, centre.y() - half, w, w), m_foreColor); });
+    paint(
+        [&](QPainter& painter) { painter.fillRect(QRectF(centre.x() - half, centre.y() - half, w, w), m_foreColor); });
 }
 
 qreal PictureArea::textWidth(const QString& text) const

@@ -6,8 +6,7 @@
 
 namespace tw {
 
-ScaledArea::ScaledArea(QWidget* parent, QWidget* designArea)
-    : QWidget(parent), m_design(designArea)
+ScaledArea::ScaledArea(QWidget* parent, QWidget* designArea) : QWidget(parent), m_design(designArea)
 {
     m_design->setParent(this);
     // Made after the design area, so that it outlives the controls that use it.

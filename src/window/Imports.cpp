@@ -24,7 +24,8 @@ void FileCommands::importHalf(bool chassis)
     FileDialogResult chosen;
     std::optional<SetupImage> buffer;
     try {
-        buffer = pickSetupFile(chosen, chassis ? QStringLiteral("Import Chassis") : QStringLiteral("Import Drivetrain"));
+        buffer =
+            pickSetupFile(chosen, chassis ? QStringLiteral("Import Chassis") : QStringLiteral("Import Drivetrain"));
     } catch (const std::exception&) {
         // An unreadable file or one of 1 to 3 bytes is no setup file either.
         m_ctx.dialogs.message(fileops::messages::NotASetupFile, MessageIcon::Information);

@@ -248,9 +248,8 @@ void StartupForm::dropEvent(QDropEvent* event)
     if (!path)
         return;
     event->acceptProposedAction();
-    runUserAction(QStringLiteral("Open"), [this, &path] {
-        runUserHandler(*m_ctx, [this, &path] { m_handlers->files.openSetupFile(*path); });
-    });
+    runUserAction(QStringLiteral("Open"),
+                  [this, &path] { runUserHandler(*m_ctx, [this, &path] { m_handlers->files.openSetupFile(*path); }); });
 }
 
 void StartupForm::SelectSavedUnits()
