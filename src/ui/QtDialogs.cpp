@@ -56,7 +56,8 @@ SaveChoice QtDialogs::askSaveChanges(const QString& fileName)
 {
     QMessageBox box(QMessageBox::Question, m_title, saveChangesQuestion(fileName),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("Don't Save"));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Don't Save"));
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
