@@ -4,6 +4,8 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -203,6 +205,11 @@ SpeedChartPlan planSpeedBandsChart(const SpeedChartInput& input, const EngineCur
         GearBars bars{g, QLineF(x(mph(torqueBand.low)), yT, x(mph(torqueBand.high)), yT),
                       QLineF(x(mph(powerBand.low)), yP, x(mph(powerBand.high)), yP), std::nullopt};
         const float atMaxRpm = k * maxRpm;
+        bars.torqueLowMph = torqueBand.low * k;
+        bars.torqueHighMph = torqueBand.high * k;
+        bars.powerLowMph = powerBand.low * k;
+        bars.powerHighMph = powerBand.high * k;
+        bars.maxRpmMph = atMaxRpm;
         if (atMaxRpm <= xMph)
             bars.maxRpmMark = QLineF(nearestX(atMaxRpm * p + left - 1), yM, nearestX(atMaxRpm * p + left + 1), yM);
         plan.gears.push_back(bars);
@@ -213,5 +220,18 @@ SpeedChartPlan planSpeedBandsChart(const SpeedChartInput& input, const EngineCur
     return plan;
 }
 
+QString describeSpeedBands(const SpeedChartPlan& plan, bool metric)
+{
+    const double factor = metric ? KmPerMile : 1.0;
+    const QString unit = metric ? QStringLiteral("km/h") : QStringLiteral("mph");
+    const auto speed = [factor](double mph) { return QString::number(std::lround(mph * factor)); };
+    QStringList gears;
+    for (const GearBars& bars : plan.gears)
+        gears << QStringLiteral("Gear %1: torque band %2 to %3 %4, power band %5 to %6 %4, %7 %4 at maximum rpm.")
+                     .arg(bars.gear)
+                     .arg(speed(bars.torqueLowMph), speed(bars.torqueHighMph), unit, speed(bars.powerLowMph),
+                          speed(bars.powerHighMph), speed(bars.maxRpmMph));
+    return gears.join(' ');
+}
 
 } // namespace tw::charts

@@ -63,6 +63,8 @@ struct GearBars
     QLineF torque;
     QLineF power;
     std::optional<QLineF> maxRpmMark;
+    // The same in road speed (mph), not cut at the axis's end: what a screen reader says of the gear.
+    double torqueLowMph = 0, torqueHighMph = 0, powerLowMph = 0, powerHighMph = 0, maxRpmMph = 0;
 };
 // Where a plan puts road speeds and gear rows on the picture.
 struct SpeedChartMapping
@@ -85,5 +87,7 @@ struct SpeedChartPlan
 // Pure: the chart for a picture of width x height pixels and the curve of the car's engine.
 SpeedChartPlan planSpeedBandsChart(const SpeedChartInput& input, const EngineCurve& curve, int width, int height);
 
+// The chart in words, in the chart's units: each gear's torque and power bands and its speed at maximum rpm.
+QString describeSpeedBands(const SpeedChartPlan& plan, bool metric);
 
 } // namespace tw::charts

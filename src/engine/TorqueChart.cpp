@@ -4,6 +4,9 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tw::charts {
 
 TorqueAxes torqueChartAxes(int16_t mod, int16_t chassis, int16_t formula)
@@ -37,5 +40,20 @@ int torquePointCount(float maxRpm)
     return num::toInt32(maxRpm / 200.0 + 1);
 }
 
+QString describeTorqueCurve(const EngineCurve& curve, int pointCount)
+{
+    const int rows = std::clamp(pointCount, 1, EngineCurveRows);
+    const auto peakOf = [&curve, rows](int column) {
+        return *std::max_element(curve.begin(), curve.begin() + rows,
+                                 [column](const auto& a, const auto& b) { return a[column] < b[column]; });
+    };
+    const auto torque = peakOf(CurveTorque);
+    const auto power = peakOf(CurveHorsepower);
+    return QStringLiteral("Peak torque %1 lb-ft at %2 rpm.  Peak power %3 hp at %4 rpm.")
+        .arg(std::lround(torque[CurveTorque]))
+        .arg(std::lround(torque[CurveRpm]))
+        .arg(std::lround(power[CurveHorsepower]))
+        .arg(std::lround(power[CurveRpm]));
+}
 
 } // namespace tw::charts

@@ -18,7 +18,9 @@ TorqueAxes torqueChartAxes(int16_t mod, int16_t chassis, int16_t formula);
 // Rows drawn: maximum rpm / 200 + 1, nearest with halves to even.
 int torquePointCount(float maxRpm);
 
-inline const QString TorqueChartToolTip = QStringLiteral("Torque in Lbs/Ft (blue), Horsepower (green)");
+// The chart in words: peak torque and peak horsepower with their rpm, over the rows drawn.
+QString describeTorqueCurve(const EngineCurve& curve, int pointCount);
 
+inline const QString TorqueChartToolTip = QStringLiteral("Torque in Lbs/Ft (blue), Horsepower (green)");
 
 } // namespace tw::charts

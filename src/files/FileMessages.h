@@ -14,8 +14,6 @@ inline const QString SomethingWrong =
 inline const QString DefaultNotOverwritten =
     QStringLiteral("You cannot overwrite the default setup file.  Save As to a different setup file name first.");
 inline const QString Overwrite = QStringLiteral("This file already exists.  Do you want to overwrite it?");
-inline const QString QuitUnsaved =
-    QStringLiteral("You have made changes that are not saved.  Do you still want to quit?");
 inline const QString IncompatibleChassis =
     QStringLiteral("You are trying to import a chassis that is incompatible with the current setup.\n"
                    "Please select another setup file.");

@@ -21,6 +21,7 @@ struct FileDialogRequest
     bool hideReadOnly = true;
     bool overwritePrompt = false;
     QString initialName;     // may carry a directory and a pattern
+    QString title;           // the dialog's own title when empty
 };
 
 struct FileDialogResult
@@ -32,6 +33,13 @@ struct FileDialogResult
 
 enum class ModYearDialog { NewFormat, OldFormat };  // FrmModYear1, FrmModYear2
 
+enum class SaveChoice { Save, DontSave, Cancel };
+
+inline QString saveChangesQuestion(const QString& fileName)
+{
+    return QStringLiteral("Save the changes to %1?").arg(fileName);
+}
+
 class Dialogs
 {
 public:
@@ -39,6 +47,8 @@ public:
     virtual void message(const QString& text, MessageIcon icon, const QString& title = QString()) = 0;
     // Yes/No with the question icon; true for Yes.
     virtual bool askYesNo(const QString& text, const QString& title = QString()) = 0;
+    // "Save the changes to <file>?" with Save, Don't Save and Cancel; Cancel is the default and Escape's.
+    virtual SaveChoice askSaveChanges(const QString& fileName) = 0;
     virtual FileDialogResult openFile(const FileDialogRequest& request) = 0;
     virtual FileDialogResult saveFile(const FileDialogRequest& request) = 0;
     // The chosen ModIndex, or nothing when the dialog was closed without a choice.

@@ -2,6 +2,7 @@
 // how big the screen is, and how to start another copy of itself.
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -22,7 +23,11 @@ public:
     virtual ~Platform() = default;
     virtual QString programDirectory() const = 0;  // no trailing separator
     virtual QString commandLine() const = 0;       // exactly as received; empty when started plainly
+    // In device-independent pixels; screenPixelRatio device pixels make one.
     virtual QSize screenSizePixels() const = 0;
+    virtual double screenPixelRatio() const { return 1.0; }
+    // The part of the screen a window may cover (without task bars), device-independent.
+    virtual QRect availableScreenArea() const { return QRect(QPoint(), screenSizePixels()); }
     virtual float twipsPerPixelX() const = 0;
     virtual float twipsPerPixelY() const = 0;
     // Starts a separate process of this program with an empty command line; false when it could not start.

@@ -16,6 +16,7 @@ void paintAxes(PictureArea& picture, PlotArea& area, double xMin, double xMax, d
     picture.setForeColor(QColor(0, 0, 0));
     picture.setLineStyle(PictureArea::LineStyle::Solid);
     picture.setDrawWidth(1);
+    picture.setPenScale(scale.ResolutionScaleX);
     picture.clear();
     picture.drawRectangle(QPointF(area.Left, area.Bottom), QPointF(area.Right, area.Top));
 
@@ -57,6 +58,7 @@ void paintTorqueChart(PictureArea& picture, PlotArea& area, EngineCurve& curve, 
     ComputeEngineCurve(mod, formula, chassis, curve);
     paintCurve(picture, area, curve, points, CurveHorsepower, QColor(0, 128, 0));
     paintCurve(picture, area, curve, points, CurveTorque, QColor(0, 0, 128));
+    picture.setAccessibleDescription(describeTorqueCurve(curve, points));
 }
 
 SpeedChartPlan paintSpeedBandsChart(PictureArea& picture, LineElement& maxSpeed, PlotArea& area, EngineCurve& curve,
@@ -79,6 +81,7 @@ SpeedChartPlan paintSpeedBandsChart(PictureArea& picture, LineElement& maxSpeed,
             picture.drawLine(bars.maxRpmMark->p1(), bars.maxRpmMark->p2(), QColor(255, 0, 0));
     }
     maxSpeed.setLine(plan.topSpeedLine);
+    picture.setAccessibleDescription(describeSpeedBands(plan, input.metric));
     return plan;
 }
 

@@ -22,6 +22,7 @@ namespace tw {
 
 class LineElement;
 class PictureArea;
+class ScaledArea;
 
 constexpr int ClientWidthTwips = 12960; // the client area at design
 constexpr int ClientHeightTwips = 8304;
@@ -33,8 +34,10 @@ constexpr int Label3Count = 48;
 struct FormControls
 {
     QMainWindow* window = nullptr;
-    QWidget* client = nullptr; // the client area under the menu bar
-    QFrame* TopLine = nullptr; // the one-pixel line under the menu bar
+    ScaledArea* scaledArea = nullptr; // the client area under the menu bar, as the user sizes it
+    QWidget* client = nullptr;        // the design area inside it, holding every control
+    QLabel* SaveTarget = nullptr;     // in the status bar: where Save writes
+    QFrame* TopLine = nullptr;        // the one-pixel line under the menu bar
 
     // Control arrays: the index is what the handlers address. Unused indices stay nullptr.
     std::array<QPushButton*, StepButtonCount> CmdInc{};
@@ -115,8 +118,8 @@ struct FormControls
     QAction* MnuRedo = nullptr;
 };
 
-// Creates every control on the window (client area, groups, arrays, menus), sets the window's fixed
-// size, flags and icon, and returns the pointers. The window must be empty.
+// Creates every control on the window (client area, groups, arrays, menus, status bar), sets the
+// window's flags and icon, and returns the pointers. The window must be empty.
 FormControls buildMainWindow(QMainWindow& window);
 
 } // namespace tw

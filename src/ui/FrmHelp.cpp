@@ -7,7 +7,9 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tw {
@@ -56,10 +58,21 @@ FrmHelp::FrmHelp(const QString& manualPath, QWidget* parent) : QWidget(parent, Q
     QFont font("Arial");
     font.setPointSizeF(12.0);
     Text1->setFont(font);
+    CloseButton = new QPushButton(QStringLiteral("&Close"), this);
+    CloseButton->setObjectName("CloseButton");
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    // A window, not a dialog: Escape needs its own shortcut to close it as every dialog closes.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     // The text box follows the window's size.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Text1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(6, 6, 6, 6);
+    buttons->addStretch();
+    buttons->addWidget(CloseButton);
+    layout->addLayout(buttons);
 
     Text1->hide();
     resize(OutsideSize);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QPlainTextEdit;
+class QPushButton;
 
 namespace tw {
 
@@ -26,6 +27,7 @@ public:
     static FrmHelp* openInstance();
 
     QPlainTextEdit* Text1 = nullptr;
+    QPushButton* CloseButton = nullptr;
 };
 
 } // namespace tw

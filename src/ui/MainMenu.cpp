@@ -50,6 +50,7 @@ void buildMainMenu(QMainWindow& window, FormControls& c)
 {
     QMenuBar* bar = window.menuBar();
     bar->setObjectName("MenuBar");
+    bar->setAccessibleName("Menu Bar");
 
     c.MnuFile = addMenu(nullptr, bar, "MnuFile", "&File");
     // New starts another copy of the program: not the first item a reflex opens.

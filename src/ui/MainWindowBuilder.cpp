@@ -1,11 +1,13 @@
 #include "ui/FormControls.h"
 
+#include "ui/KeyboardRows.h"
 #include "ui/LineElement.h"
 #include "ui/PictureArea.h"
 #include "setup/SlotTable.h"
 #include "ui/ControlStyle.h"
 #include "ui/MainMenu.h"
 #include "ui/Resources.h"
+#include "ui/ScaledArea.h"
 #include "setup/SlotNames.h"
 #include "editing/DisplayTables.h"
 #include "ui/Twips.h"
@@ -14,10 +16,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 
 #include <vector>
 
@@ -395,7 +397,7 @@ void buildCharts(FormControls& c)
         picture->setBackColor(QColor(255, 255, 255));
         picture->setForeColor(QColor(0, 0, 0));
         picture->setToolTip(layout.tooltip);
-        picture->setAccessibleDescription(layout.description);
+        picture->setAccessibleName(layout.description);
         placeTwips(picture, 120, 240, 4212, 3132);
         picture->clear();
         c.*layout.member = picture;
@@ -416,6 +418,18 @@ void buildTopLine(FormControls& c)
     placeLineTwips(c.TopLine, QLine(0, 0, ClientWidthTwips, 0), 1);
 }
 
+void buildStatusBar(QMainWindow& window, FormControls& c)
+{
+    QStatusBar* bar = window.statusBar();
+    bar->setObjectName("StatusBar");
+    bar->setAccessibleName("Status Bar");
+    bar->setSizeGripEnabled(true);
+    c.SaveTarget = new QLabel(bar);
+    c.SaveTarget->setObjectName("SaveTarget");
+    c.SaveTarget->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    bar->addPermanentWidget(c.SaveTarget, 1);
+}
+
 } // namespace
 
 FormControls buildMainWindow(QMainWindow& window)
@@ -424,19 +438,21 @@ FormControls buildMainWindow(QMainWindow& window)
     c.window = &window;
     window.setObjectName("StartupForm");
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     window.setWindowIcon(programIcon());
 
-    c.client = new QWidget(&window);
+    c.client = new QWidget;
     c.client->setObjectName("Client");
     setControlFont(c.client);
-    window.setCentralWidget(c.client);
-    const QRect client = scaledPixels(QRect(0, 0, ClientWidthTwips, ClientHeightTwips), 1.0f, 1.0f);
-    c.client->setFixedSize(client.size());
-    // The window follows its client area; the user cannot resize it.
-    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    c.client->resize(scaledClientSize(1.0f));
+    // The user sizes the window; the area scales the design inside it.
+    c.scaledArea = new ScaledArea(&window, c.client);
+    c.scaledArea->setObjectName("ScaledArea");
+    c.scaledArea->resize(c.client->size());
+    window.setCentralWidget(c.scaledArea);
 
     buildMainMenu(window, c);
+    buildStatusBar(window, c);
     buildTopLine(c);
     buildGroups(c.client, c);
     buildTopRow(c);
@@ -446,6 +462,8 @@ FormControls buildMainWindow(QMainWindow& window)
     buildEditOptions(c);
     buildCharts(c);
     colourGroupCaptions(c);
+    enableKeyboardRows(c);
+    c.scaledArea->styleControls();
     return c;
 }
 

@@ -14,7 +14,7 @@ PictureArea::PictureArea(QWidget* parent) : QFrame(parent)
 QPen PictureArea::pen(const QColor& colour) const
 {
     QPen p(colour);
-    p.setWidth(m_drawWidth);
+    p.setWidthF(m_drawWidth * m_penScale);
     // Thick lines get round ends so that the chart's short segments join smoothly.
     p.setCapStyle(m_drawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
     p.setJoinStyle(Qt::RoundJoin);
@@ -29,9 +29,12 @@ QPen PictureArea::pen(const QColor& colour) const
 QImage& PictureArea::canvas() const
 {
     const QSize size = innerSize();
-    if (size != m_image.size()) {
+    // Drawn at the screen's own pixels, so that a scaled screen shows sharp lines and text.
+    const qreal ratio = devicePixelRatioF();
+    if (QSizeF(size) != m_image.deviceIndependentSize() || ratio != m_image.devicePixelRatio()) {
         // Keep what is drawn; new area shows the background until the next drawing.
-        QImage resized(size, QImage::Format_RGB32);
+        QImage resized(size * ratio, QImage::Format_RGB32);
+        resized.setDevicePixelRatio(ratio);
         resized.fill(m_backColor);
         QPainter(&resized).drawImage(0, 0, m_image);
         m_image = resized;
@@ -71,7 +74,9 @@ const QImage& PictureArea::image() const
 
 void PictureArea::clear()
 {
-    paint([this](QPainter& painter) { painter.fillRect(QRect(QPoint(0, 0), m_image.size()), m_backColor); });
+    paint([this](QPainter& painter) {
+        painter.fillRect(QRectF(QPointF(0, 0), m_image.deviceIndependentSize()), m_backColor);
+    });
 }
 
 void PictureArea::drawLine(QPointF from, QPointF to, const QColor& colour)
@@ -96,10 +101,11 @@ void PictureArea::drawRectangle(QPointF corner1, QPointF corner2)
 
 void PictureArea::setPoint(QPointF at)
 {
-    const int w = m_drawWidth;
-    const QPoint centre = at.toPoint();
+    const qreal w = m_drawWidth * m_penScale;
+    const QPointF centre = m_penScale == 1.0 ? QPointF(at.toPoint()) : at;
+    const qreal half = m_penScale == 1.0 ? m_drawWidth / 2 : w / 2;
     paint(
-        [&](QPainter& painter) { painter.fillRect(QRect(centre.x() - w / 2, centre.y() - w / 2, w, w), m_foreColor); });
+        [&](QPainter& painter) { painter.fillRect(QRectF(centre.x() - half, centre.y() - half, w, w), m_foreColor); });
 }
 
 qreal PictureArea::textWidth(const QString& text) const

@@ -27,6 +27,8 @@ public:
     void setForeColor(const QColor& colour) { m_foreColor = colour; }
     QColor foreColor() const { return m_foreColor; }
     void setDrawWidth(int pixels) { m_drawWidth = pixels < 1 ? 1 : pixels; }
+    // Draw widths are design pixels; the chart's scale factor makes them this many times as wide.
+    void setPenScale(qreal factor) { m_penScale = factor > 0 ? factor : 1.0; }
     int drawWidth() const { return m_drawWidth; }
     void setLineStyle(LineStyle style) { m_lineStyle = style; }
     LineStyle lineStyle() const { return m_lineStyle; }
@@ -77,6 +79,7 @@ private:
     QColor m_backColor{255, 255, 255};
     QColor m_foreColor{0, 0, 0};
     int m_drawWidth = 1;
+    qreal m_penScale = 1.0;
     LineStyle m_lineStyle = LineStyle::Solid;
 };
 

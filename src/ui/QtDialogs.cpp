@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tw {
 
@@ -51,12 +52,32 @@ bool QtDialogs::askYesNo(const QString& text, const QString& title)
     return box.exec() == QMessageBox::Yes;
 }
 
+SaveChoice QtDialogs::askSaveChanges(const QString& fileName)
+{
+    QMessageBox box(QMessageBox::Question, m_title, saveChangesQuestion(fileName),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Don't Save"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::DontSave;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
 FileDialogResult QtDialogs::runFileDialog(const FileDialogRequest& request, bool save)
 {
     QFileDialog dialog(m_parent);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+    if (!request.title.isEmpty())
+        dialog.setWindowTitle(request.title);
 
     const InitialName initial = splitInitialName(request.initialName);
     QStringList filters = toQtFilters(request.filter);

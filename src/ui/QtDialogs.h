@@ -19,6 +19,7 @@ public:
 
     void message(const QString& text, MessageIcon icon, const QString& title = QString()) override;
     bool askYesNo(const QString& text, const QString& title = QString()) override;
+    SaveChoice askSaveChanges(const QString& fileName) override;
     FileDialogResult openFile(const FileDialogRequest& request) override;
     FileDialogResult saveFile(const FileDialogRequest& request) override;
     std::optional<int16_t> chooseModYear(ModYearDialog which) override;

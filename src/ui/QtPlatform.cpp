@@ -39,6 +39,18 @@ QSize QtPlatform::screenSizePixels() const
     return screen ? screen->size() : QSize();
 }
 
+double QtPlatform::screenPixelRatio() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+QRect QtPlatform::availableScreenArea() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 float QtPlatform::twipsPerPixelX() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -18,6 +18,8 @@ public:
     QString programDirectory() const override;
     QString commandLine() const override;
     QSize screenSizePixels() const override;
+    double screenPixelRatio() const override;
+    QRect availableScreenArea() const override;
     float twipsPerPixelX() const override;
     float twipsPerPixelY() const override;
     bool startNewInstance() override;

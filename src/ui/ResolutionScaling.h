@@ -1,6 +1,8 @@
-// Scaling the main window from its 1280 x 1024 design screen to the real one. The factors are a pure
-// function of the screen size (with the refusal of screens under 800 pixels as a typed result); the
-// apply step moves, resizes and re-fonts every control from its design geometry and centres the window.
+// Scaling the main window from its 1280 x 1024 design screen to the real one, and then to whatever size
+// the user gives the window. The screen's factors are a pure function of its size (with the refusal of
+// screens under 800 physical pixels as a typed result); the window keeps the design's proportions with
+// one factor for both directions, and every control is moved, resized and re-fonted from its design
+// geometry, never from already rounded pixels.
 #pragma once
 
 #include "platform/Dialogs.h"
@@ -11,7 +13,7 @@
 #include <cstdint>
 #include <optional>
 
-class QMainWindow;
+class QWidget;
 
 namespace tw {
 
@@ -38,14 +40,24 @@ struct ResolutionDecision
     MessageIcon refusalIcon = MessageIcon::Information;
 };
 
-ResolutionDecision computeResolutionScale(int16_t screenWidth, int16_t screenHeight);
+// The screen's factors from its size in physical pixels; pixelRatio device pixels make one
+// device-independent pixel, and the factors are those of the device-independent size.
+ResolutionDecision computeResolutionScale(int16_t screenWidth, int16_t screenHeight, double pixelRatio = 1.0);
 
-// Scales every control and the client area by the factors, sets Arial at size x font factor, and
-// centres the window on a screen of the given pixel size.
-void applyResolutionScale(FormControls& controls, const ResolutionScale& scale, QSize screenPixels);
+// The one factor of a window: the smaller of the two, so that nothing is squashed.
+ResolutionScale uniformScale(const ResolutionScale& scale);
+// The uniform factor at which the design fits a client area of this size (the rest is margin).
+ResolutionScale scaleForClientArea(QSize area);
+// The client area's size at a uniform factor.
+QSize scaledClientSize(float factor);
 
-// The whole start-up step: nothing when the window is minimised; the refusal message and ProgramEnd
-// for a screen under 800 pixels wide; otherwise the scaling. Returns the factors to keep for the charts.
+// Scales every control of the design area and the area itself by the factors and sets Arial at each
+// control's design size x font factor. Repeating it with other factors starts again from the design.
+void scaleDesignArea(QWidget* client, const ResolutionScale& scale);
+
+// The start-up step: nothing when the window is minimised; the refusal message and ProgramEnd for a
+// screen under 800 physical pixels wide; otherwise the window at the design size scaled for the screen
+// (no larger than the screen's available area) and centred. Returns the factors it laid the window out with.
 ResolutionScale ResizeForResolution(FormControls& controls, const Platform& platform, Dialogs& dialogs);
 
 } // namespace tw

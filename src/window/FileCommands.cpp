@@ -21,6 +21,8 @@
 #include "window/FormState.h"
 #include "window/InstallManager.h"
 #include "window/Render.h"
+#include "window/StatusLine.h"
+#include "window/UnsavedChanges.h"
 #include "window/ValueDisplay.h"
 
 #include <QComboBox>
@@ -225,7 +227,9 @@ void FileCommands::importHalf(bool chassis)
     FormState& s = m_ctx.state;
     if (!saveFirstIfWanted())
         return;
-    const FileDialogResult chosen = m_ctx.dialogs.openFile(openRequest());
+    FileDialogRequest request = openRequest();
+    request.title = chassis ? QStringLiteral("Import Chassis") : QStringLiteral("Import Drivetrain");
+    const FileDialogResult chosen = m_ctx.dialogs.openFile(request);
     if (chosen.cancelled)
         return;
     const std::optional<SetupImage> other = readChosenFile(chosen.path, true);
@@ -297,7 +301,7 @@ void FileCommands::MnuNew_Click()
 
 void FileCommands::quitUnlessDeclined()
 {
-    if (m_ctx.state.Document.isModified() && !m_ctx.dialogs.askYesNo(msg::QuitUnsaved))
+    if (!settleUnsavedChanges(m_ctx))
         return;
     m_ctx.installs->WriteProgramSettings();
     throw ProgramEnd{0};
@@ -326,8 +330,11 @@ void FileCommands::MnuExport_Click()
         return;
     }
     const QString path = reportPath(m_ctx.platform.programDirectory(), s.Document.SetupFileName);
-    if (!writeReportFile(path, std::get<QByteArray>(report)))
+    if (!writeReportFile(path, std::get<QByteArray>(report))) {
         m_ctx.dialogs.message(msg::reportNotWrittenMessage(path), MessageIcon::Warning);
+        return;
+    }
+    showReportWritten(m_ctx, path);
 }
 
 } // namespace tw

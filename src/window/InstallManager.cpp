@@ -20,6 +20,7 @@
 #include "window/HandlerGuard.h"
 #include "window/ModSelection.h"
 #include "window/SetupLoader.h"
+#include "window/UnsavedChanges.h"
 #include "window/ValueDisplay.h"
 
 #include <QAction>
@@ -81,6 +82,8 @@ void InstallManager::Combo7_Click()
     FormControls& c = m_ctx.controls;
     s.trace("Combo7_Click");
     if (s.InstallSelectArmed != -1)
+        return;
+    if (!pickMayReplaceSetup(m_ctx, c.Combo7, c.Combo7->findText(s.InstallDir)))
         return;
     s.InstallDir = c.Combo7->currentText();
     s.Document.ModIndex = 0;

@@ -13,6 +13,7 @@
 #include "ui/ControlHelpers.h"
 #include "ui/FormControls.h"
 #include "window/FormState.h"
+#include "window/UnsavedChanges.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -116,6 +117,8 @@ void ModSelection::Combo2_Click()
     s.trace("Combo2_Click");
     if (s.ModSelectArmed == 0)
         return;
+    if (!pickMayReplaceSetup(m_ctx, c.Combo2, c.Combo2->findText(catalogue::modName(s.Document.ModIndex))))
+        return;
     if (const std::optional<int16_t> mod = catalogue::modIndexOf(c.Combo2->currentText())) {
         s.Document.ModIndex = *mod;
         ApplyModLayout(s.Document.ModIndex);
@@ -147,6 +150,8 @@ void ModSelection::Combo3_Click()
     s.trace("Combo3_Click");
     if (s.ChassisSelectArmed == 0)
         return;
+    if (!pickMayReplaceSetup(m_ctx, m_ctx.controls.Combo3, s.Document.ChassisIndex))
+        return;
     s.Document.ChassisIndex = static_cast<int16_t>(m_ctx.controls.Combo3->currentIndex());
     m_ctx.display->ShowGearRows();
     if (s.Document.ModIndex == catalogue::Mod1971CA || s.Document.ModIndex == catalogue::ModSCX)
@@ -160,6 +165,8 @@ void ModSelection::Combo6_Click()
     FormState& s = m_ctx.state;
     s.trace("Combo6_Click");
     if (s.FormulaSelectArmed != -1)
+        return;
+    if (!pickMayReplaceSetup(m_ctx, m_ctx.controls.Combo6, s.Document.FormulaIndex))
         return;
     s.Document.FormulaIndex = static_cast<int16_t>(m_ctx.controls.Combo6->currentIndex());
     m_ctx.display->ShowGearRows();

@@ -22,10 +22,15 @@
 #include "window/SetupLibraryWindow.h"
 #include "window/SetupNotesLine.h"
 #include "ui/ResolutionScaling.h"
+#include "ui/ScaledArea.h"
+#include "window/StatusLine.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QComboBox>
 #include <QPushButton>
@@ -80,6 +85,9 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     buildEditMenu();
     connectHandlers();
     connect(this, &StartupForm::documentShown, this, [this] { ShowSetupNotes(*m_ctx); });
+    connect(m_controls.scaledArea, &ScaledArea::scaled, this, &StartupForm::followScale);
+    connect(this, &StartupForm::documentShown, this, [this] { showSaveTarget(*m_ctx); });
+    setAcceptDrops(true);
 }
 
 StartupForm::~StartupForm() = default;
@@ -209,6 +217,47 @@ void StartupForm::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+void StartupForm::followScale(const ResolutionScale& scale)
+{
+    m_state.ResolutionScaleX = scale.x;
+    m_state.ResolutionScaleY = scale.y;
+    if (!m_loaded)
+        return;
+    const SetupDocument& d = m_state.Document;
+    runUserHandler(*m_ctx, [this, &d] {
+        m_handlers->charts.DrawTorqueChart(d.ModIndex, d.ChassisIndex);
+        m_handlers->charts.DrawSpeedBandsChart(d.ModIndex, d.ChassisIndex);
+    });
+}
+
+namespace {
+
+// The one local file a drag carries, or nothing.
+std::optional<QString> droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return std::nullopt;
+    return data->urls().first().toLocalFile();
+}
+
+} // namespace
+
+void StartupForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (droppedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void StartupForm::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> path = droppedFile(event->mimeData());
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    runUserAction(QStringLiteral("Open"),
+                  [this, &path] { runUserHandler(*m_ctx, [this, &path] { m_handlers->files.openSetupFile(*path); }); });
+}
+
 void StartupForm::SelectSavedUnits()
 {
     if (m_state.UnitsIndex != 0 && m_state.UnitsIndex != 1)
@@ -233,7 +282,6 @@ void StartupForm::Form_Load()
     s.ResolutionScaleX = scale.x;
     s.ResolutionScaleY = scale.y;
 
-
     h.installs.ReadProgramSettings();
     // The slot, offset, chassis, unit and engine tables are built into the program: nothing to fill.
     h.directories.InstallDirFromCommandLine();
@@ -252,6 +300,8 @@ void StartupForm::Form_Load()
     s.Document.markUnchanged();
     showWindowTitle(*m_ctx);
     ShowSetupNotes(*m_ctx);
+    showSaveTarget(*m_ctx);
+    m_loaded = true;
 }
 
 } // namespace tw

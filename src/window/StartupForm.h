@@ -25,6 +25,7 @@
 namespace tw {
 
 class DocumentHistory;
+struct ResolutionScale;
 
 class StartupForm : public QMainWindow
 {
@@ -55,10 +56,15 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A setup file dropped on the window opens as Open opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void connectHandlers();
     void buildEditMenu();
+    // The user resized the window: the charts take the new factors and are drawn again at the new size.
+    void followScale(const ResolutionScale& scale);
 
     FormState m_state;
     FormControls m_controls;
@@ -66,6 +72,7 @@ private:
     struct Handlers;
     std::unique_ptr<Handlers> m_handlers;
     DocumentHistory* m_history = nullptr;
+    bool m_loaded = false; // Form_Load has run to its end
 };
 
 } // namespace tw

@@ -1,6 +1,7 @@
 #include "window/ValueDisplay.h"
 
 #include "catalogue/ModCatalogue.h"
+#include "setup/SlotNames.h"
 #include "window/ChartView.h"
 #include "catalogue/EngineTables.h"
 #include "editing/DisplayTables.h"
@@ -15,6 +16,21 @@
 #include <QRadioButton>
 
 namespace tw {
+
+namespace {
+
+// The Label3 caption of a slot's row: corners share the caption of their quantity at their axle, the
+// axles, fuel, steering, brake and wings have one each.
+int captionOfSlot(int slot)
+{
+    if (setupslots::isCornerSlot(slot))
+        return slot / 4 + (slot % 4 >= 2 ? 6 : 0);
+    if (slot < 30)
+        return (slot % 2 == 0 ? 12 : 15) + (slot - 24) / 2;
+    return 18 + (slot - 30);
+}
+
+} // namespace
 
 namespace {
 constexpr int LastPlainValueSlot = 32;
@@ -86,6 +102,18 @@ void ValueDisplay::RefreshAllValues()
     RefreshLockingPercentages();
     for (int k = 0; k < editor::UnitCaptionCount; ++k)
         c.Label3[static_cast<size_t>(k)]->setText(editor::unitCaption(k, s.UnitsIndex));
+    DescribeValueUnits();
+}
+
+void ValueDisplay::DescribeValueUnits()
+{
+    FormControls& c = m_ctx.controls;
+    for (int slot = 0; slot <= setupslots::RearWingSlot; ++slot) {
+        const QString caption = c.Label3[static_cast<size_t>(captionOfSlot(slot))]->text();
+        const qsizetype unitAt = caption.lastIndexOf(QStringLiteral(", "));
+        const QString unit = unitAt < 0 ? QString() : ", " + caption.mid(unitAt + 2).trimmed();
+        c.Label1[static_cast<size_t>(slot)]->setAccessibleDescription(slotDisplayName(slot) + unit);
+    }
 }
 
 void ValueDisplay::ShowGearRows()

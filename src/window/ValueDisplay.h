@@ -25,6 +25,9 @@ public:
     void RefreshGearLabels(int slot);
     void RefreshOverallRatios();
     void RefreshLockingPercentages();
+    // Each value label's accessible description: its name and the unit its caption shows
+    // ("LF Tire Pressure, psi"), following the Display Option.
+    void DescribeValueUnits();
 
 private:
     FormContext& m_ctx;

@@ -11,7 +11,8 @@ class FakePlatform : public Platform
 public:
     QString programDir;
     QString commandLineText;
-    QSize screen{1280, 1024};
+    QSize screen{1280, 1024}; // device-independent pixels
+    double pixelRatio = 1.0;
     float twipsX = 15.0f;
     float twipsY = 15.0f;
     bool newInstanceStarts = true;
@@ -20,6 +21,7 @@ public:
     QString programDirectory() const override { return programDir; }
     QString commandLine() const override { return commandLineText; }
     QSize screenSizePixels() const override { return screen; }
+    double screenPixelRatio() const override { return pixelRatio; }
     float twipsPerPixelX() const override { return twipsX; }
     float twipsPerPixelY() const override { return twipsY; }
     bool startNewInstance() override

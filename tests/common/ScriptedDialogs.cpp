@@ -13,6 +13,8 @@ const char* kindName(ScriptedDialogs::PromptKind kind)
     switch (kind) {
     case ScriptedDialogs::PromptKind::Question:
         return "question";
+    case ScriptedDialogs::PromptKind::SaveChanges:
+        return "save-changes question";
     case ScriptedDialogs::PromptKind::OpenFile:
         return "open-file dialog";
     case ScriptedDialogs::PromptKind::SaveFile:
@@ -39,6 +41,14 @@ void ScriptedDialogs::expectQuestion(bool yes, const QString& text)
     Answer answer{PromptKind::Question};
     answer.yes = yes;
     answer.text = text;
+    m_answers.push_back(answer);
+}
+
+void ScriptedDialogs::expectSaveChanges(SaveChoice choice, const QString& fileName)
+{
+    Answer answer{PromptKind::SaveChanges};
+    answer.choice = choice;
+    answer.text = fileName;
     m_answers.push_back(answer);
 }
 
@@ -131,6 +141,18 @@ bool ScriptedDialogs::askYesNo(const QString& text, const QString&)
     if (!answer->text.isEmpty() && answer->text != text)
         fail(QString("question \"%1\" where \"%2\" was expected").arg(text, answer->text));
     return answer->yes;
+}
+
+SaveChoice ScriptedDialogs::askSaveChanges(const QString& fileName)
+{
+    const QString text = saveChangesQuestion(fileName);
+    questions << text;
+    const std::optional<Answer> answer = take(PromptKind::SaveChanges, text);
+    if (!answer)
+        return SaveChoice::Cancel;
+    if (!answer->text.isEmpty() && answer->text != fileName)
+        fail(QString("save-changes question about \"%1\" where \"%2\" was expected").arg(fileName, answer->text));
+    return answer->choice;
 }
 
 FileDialogResult ScriptedDialogs::openFile(const FileDialogRequest& request)

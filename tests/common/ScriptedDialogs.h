@@ -25,10 +25,12 @@ public:
         MessageIcon icon;
         QString title;
     };
-    enum class PromptKind { Question, OpenFile, SaveFile, ModYear };
+    enum class PromptKind { Question, SaveChanges, OpenFile, SaveFile, ModYear };
 
     // Expected prompts, answered in order. A non-empty text must equal the question's text.
     void expectQuestion(bool yes, const QString& text = QString());
+    // The save-changes question; a non-empty fileName must be the one asked about.
+    void expectSaveChanges(SaveChoice choice, const QString& fileName = QString());
     void expectOpenFile(const QString& path); // the user picks this file
     void expectOpenFileCancelled();
     void expectSaveFile(const QString& path);
@@ -51,6 +53,7 @@ public:
 
     void message(const QString& text, MessageIcon icon, const QString& title = QString()) override;
     bool askYesNo(const QString& text, const QString& title = QString()) override;
+    SaveChoice askSaveChanges(const QString& fileName) override;
     FileDialogResult openFile(const FileDialogRequest& request) override;
     FileDialogResult saveFile(const FileDialogRequest& request) override;
     std::optional<int16_t> chooseModYear(ModYearDialog which) override;
@@ -62,6 +65,7 @@ private:
     {
         PromptKind kind;
         bool yes = false;
+        SaveChoice choice = SaveChoice::Cancel;
         QString text;
         FileDialogResult file;
         ModYearDialog modYearDialog = ModYearDialog::NewFormat;

@@ -19,8 +19,6 @@ using namespace tw::test;
 
 namespace {
 
-constexpr double TwipsPerPixel = 15.0;
-constexpr int ClientHeightPixels = 554;  // 8304 twips at the design screen size
 const QString MainWindowTitle = QStringLiteral("^Tunewright v2\\.7\\.0 - ");
 const QString MessageTitle = QStringLiteral("^Tunewright$");
 
@@ -35,28 +33,36 @@ public:
     bool find()
     {
         m_window = m_desktop.waitForWindow(MainWindowTitle);
-        if (m_window == 0)
-            return false;
-        m_rect = m_desktop.geometry(m_window);
-        m_menuHeight = m_rect.height() - ClientHeightPixels;
-        return true;
+        return m_window != 0;
     }
-    // A point of the client area given in design twips.
-    void clickTwips(int x, int y) const
+    // From the keyboard: the focus starts on the first list of the top row; six more lists and the
+    // Display Option lead to the left-front tyre pressure, and Up steps it as its ">" button does.
+    void stepUpLeftFrontPressure() const
     {
-        m_desktop.click(m_rect.left() + static_cast<int>(std::lround(x / TwipsPerPixel)),
-                        m_rect.top() + m_menuHeight + static_cast<int>(std::lround(y / TwipsPerPixel)));
+        m_desktop.focus(m_window);
+        m_desktop.keys({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Up"});
+        QThread::msleep(300);
     }
-    // The ">" button of the left-front tyre pressure: group at 120, 1440; row 1; button at 1080, 250 wide.
-    void stepUpLeftFrontPressure() const { clickTwips(120 + 1080 + 125, 1440 + 240 + 125); }
     void fileMenu(FileMenuItem item) const
     {
-        m_desktop.click(m_rect.left() + 18, m_rect.top() + m_menuHeight / 2);
-        QStringList keys;
-        for (int i = 0; i < item; ++i)
+        // Alt+F opens the menu on its first item.
+        m_desktop.focus(m_window);
+        QStringList keys{"alt+f"};
+        for (int i = 1; i < item; ++i)
             keys << "Down";
         keys << "Return";
         m_desktop.keys(keys);
+    }
+    // Answers the save-changes question: Don't Save by its key, or Cancel by Escape.
+    bool answerSaveChanges(bool dontSave) const
+    {
+        const qulonglong box = m_desktop.waitForWindow(MessageTitle);
+        if (box == 0)
+            return false;
+        m_desktop.focus(box);
+        m_desktop.keys({dontSave ? "alt+d" : "Escape"});
+        QThread::msleep(300);
+        return true;
     }
     // Answers the program's Yes/No question with the key of its button.
     bool answer(bool yes) const
@@ -73,8 +79,6 @@ public:
 private:
     const Desktop& m_desktop;
     qulonglong m_window = 0;
-    QRect m_rect;
-    int m_menuHeight = 0;
 };
 
 void writeSettings(const QString& programDir, const QString& install, int16_t mod)
@@ -151,7 +155,8 @@ private slots:
         QVERIFY(run.waitForExit());
     }
 
-    // Unsaved changes: No keeps the window with its values, Yes ends the program and writes the settings.
+    // Unsaved changes: Cancel keeps the window with its values, Don't Save ends the program and writes the
+    // settings.
     void quitQuestion()
     {
         TempInstallation installation;
@@ -165,12 +170,12 @@ private slots:
 
         window.stepUpLeftFrontPressure();
         window.fileMenu(Exit);
-        QVERIFY(window.answer(false));
+        QVERIFY(window.answerSaveChanges(false));
         QVERIFY(run.isRunning());
         QVERIFY(m_desktop.windowExists(MainWindowTitle));
 
         window.fileMenu(Exit);
-        QVERIFY(window.answer(true));
+        QVERIFY(window.answerSaveChanges(true));
         QVERIFY(run.waitForExit());
         QCOMPARE(run.exitCode(), 0);
         const QByteArray settingsAfter = readFile(settingsPath);

@@ -38,6 +38,10 @@ public:
 
     void message(const QString& text, MessageIcon icon, const QString&) override { messages.push_back({text, icon}); }
     bool askYesNo(const QString& text, const QString&) override { return unexpected(text), false; }
+    SaveChoice askSaveChanges(const QString& fileName) override
+    {
+        return unexpected(saveChangesQuestion(fileName)), SaveChoice::Cancel;
+    }
     FileDialogResult openFile(const FileDialogRequest& request) override
     {
         requests.push_back(request);

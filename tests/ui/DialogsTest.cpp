@@ -251,14 +251,21 @@ void DialogsTest::helpWindowIsOneAtATime()
     QVERIFY(!first->parentWidget());
     QCOMPARE(first->frameGeometry().size(), QSize(640, 480));
     QCOMPARE(FrmHelp::showHelp(path), first);
-    // Following the window: the text box fills it when the user resizes it.
+    // Following the window: the text box fills it above the Close button when the user resizes it.
     first->resize(500, 300);
-    QCOMPARE(first->Text1->size(), QSize(500, 300));
-    first->close();
+    QCOMPARE(first->Text1->width(), 500);
+    QCOMPARE(first->Text1->geometry().top(), 0);
+    QVERIFY(first->CloseButton->geometry().top() > first->Text1->geometry().bottom());
+    QVERIFY(first->CloseButton->geometry().bottom() < 300);
+    // Escape closes it as it closes every dialog.
+    first->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QTest::keyClick(first, Qt::Key_Escape);
     QTRY_VERIFY(!FrmHelp::openInstance());
     FrmHelp* second = FrmHelp::showHelp(path);
     QCOMPARE(second->Text1->toPlainText(), QString("one\ntwo"));
-    second->close();
+    second->CloseButton->click();
+    QTRY_VERIFY(!FrmHelp::openInstance());
     QTRY_VERIFY(!FrmHelp::openInstance());
 }
 

@@ -36,7 +36,7 @@ private slots:
     void captionColoursStayOnTheCaption();
     void designGeometry_data();
     void designGeometry();
-    void windowIsFixedWithoutMaximise();
+    void windowCanBeResizedAndMaximised();
     void dropDownsArePickOnly();
     void menuStructure();
 
@@ -277,17 +277,16 @@ void MainWindowTest::designGeometry()
     QCOMPARE(widget->geometry(), pixels);
 }
 
-void MainWindowTest::windowIsFixedWithoutMaximise()
+void MainWindowTest::windowCanBeResizedAndMaximised()
 {
     QCOMPARE(m_c.client->size(), QSize(864, 554));
-    QCOMPARE(m_c.client->minimumSize(), m_c.client->maximumSize());
     const Qt::WindowFlags flags = m_window->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
     QVERIFY(!m_window->windowIcon().isNull());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QVERIFY(m_window->minimumSize() != m_window->maximumSize());
 }
 
 void MainWindowTest::dropDownsArePickOnly()

@@ -109,17 +109,18 @@ void ResolutionScalingTest::scalesEveryControlFromItsDesign()
     platform.screen = QSize(1024, 768);
     test::ScriptedDialogs dialogs;
     ResizeForResolution(c, platform, dialogs);
-    // 12960 x 0.96 / 15 and 8304 x 0.9 / 15
-    QCOMPARE(c.client->size(), QSize(829, 498));
-    QCOMPARE(c.Wings->geometry(), QRect(338, 50, 185, 51));
-    QCOMPARE(c.CmdInc[0]->geometry(), QRect(69, 14, 16, 15));
-    QCOMPARE(c.TopLine->geometry(), QRect(0, 0, 829, 1));
-    // A drop-down keeps the height of its (smaller) font, not its design height x 0.9.
-    QCOMPARE(c.Combo2->geometry().topLeft(), QPoint(8, 14));
-    QCOMPARE(c.Combo2->height(), c.Combo2->sizeHint().height());
-    QVERIFY(c.Combo2->height() <= comboHeight);
+    // One factor for both directions, the smaller of 0.96 and 0.9: 12960 x 0.9 / 15 and 8304 x 0.9 / 15
+    QCOMPARE(c.client->size(), QSize(778, 498));
+    QCOMPARE(c.Wings->geometry(), QRect(317, 50, 174, 51));
+    QCOMPARE(c.CmdInc[0]->geometry(), QRect(65, 14, 15, 15));
+    QCOMPARE(c.TopLine->geometry(), QRect(0, 0, 778, 1));
+    // A drop-down takes the height of its (smaller) font, but no more than its design height x 0.9:
+    // the style's margins do not shrink with the font, and the frame around it does.
+    QCOMPARE(c.Combo2->geometry().topLeft(), QPoint(7, 14));
+    QCOMPARE(c.Combo2->height(), std::min(c.Combo2->sizeHint().height(), qRound(comboHeight * 0.9)));
+    QVERIFY(c.Combo2->geometry().bottom() < c.ModYearFrame->height());
     QCOMPARE(c.Label3[0]->font().family(), QString("Arial"));
-    QVERIFY(qAbs(c.Label3[0]->font().pointSizeF() - BaseFontPointSize * 0.93) < 0.01);
+    QVERIFY(qAbs(c.Label3[0]->font().pointSizeF() - BaseFontPointSize * 0.9) < 0.01);
     QVERIFY(c.CmdInc[0]->font().bold());
     QCOMPARE(window.pos(), QPoint((1024 - window.width()) / 2, (768 - window.height()) / 2));
 }

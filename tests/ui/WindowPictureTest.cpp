@@ -1,3 +1,5 @@
+#include "common/FakePlatform.h"
+#include "common/ScriptedDialogs.h"
 #include "common/TestRegistry.h"
 
 #include "ui/FormControls.h"
@@ -26,7 +28,8 @@ void WindowPictureTest::picture_data()
     QTest::addColumn<int>("screenHeight");
     QTest::addColumn<QSize>("client");
     QTest::newRow("design 1280x1024") << 1280 << 1024 << QSize(864, 554);
-    QTest::newRow("1024x768") << 1024 << 768 << QSize(829, 498);
+    // One factor for both directions: the smaller, 0.9.
+    QTest::newRow("1024x768") << 1024 << 768 << QSize(778, 498);
 }
 
 void WindowPictureTest::picture()
@@ -36,9 +39,10 @@ void WindowPictureTest::picture()
     QFETCH(QSize, client);
     QMainWindow window;
     FormControls c = buildMainWindow(window);
-    const ResolutionDecision decision = computeResolutionScale(screenWidth, screenHeight);
-    QVERIFY(decision.scale);
-    applyResolutionScale(c, *decision.scale, QSize(screenWidth, screenHeight));
+    test::FakePlatform platform;
+    platform.screen = QSize(screenWidth, screenHeight);
+    test::ScriptedDialogs dialogs;
+    ResizeForResolution(c, platform, dialogs);
     const char* samples[] = {"28.0", "450", "5", "7", "-2.5", "2.00"};
     for (int slot = 0; slot < 24; ++slot)
         c.Label1[slot]->setText(samples[slot / 4]);

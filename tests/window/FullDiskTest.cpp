@@ -54,7 +54,7 @@ private slots:
             dir = w.h.program.path();
             name = install::SettingsFileName;
             message = install::notSavedMessage(dir);
-            w.dialogs().expectQuestion(true, msg::QuitUnsaved);
+            w.dialogs().expectSaveChanges(SaveChoice::DontSave);
         }
         w.controls().CmdInc[0]->click();
         const FullDisk disk(dir, {{name, old}});

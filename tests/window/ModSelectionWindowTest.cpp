@@ -19,7 +19,7 @@ void pickMod(EditorWindow& w, int mod)
     QComboBox* const combo = w.controls().Combo2;
     const int index = combo->findText(catalogue::modName(mod));
     QVERIFY(index >= 0);
-    pick(combo, index);
+    w.pickDiscarding(combo, index);
 }
 
 bool shown(const QWidget* widget)
@@ -78,7 +78,7 @@ private slots:
         w.up(30);
         QVERIFY(w.current(30) != original);
         w.startTrace();
-        pick(w.controls().Combo2, w.controls().Combo2->currentIndex());
+        w.pickDiscarding(w.controls().Combo2, w.controls().Combo2->currentIndex());
 
         QCOMPARE(w.current(30), original);
         QCOMPARE(w.value(30)->text(), w.form->context().display->FormatSlotValue(30));
@@ -96,8 +96,8 @@ private slots:
         w.state().Document.markUnchanged();
         const SetupDataTable before = w.state().Document.SetupData;
         w.startTrace();
-        pick(w.controls().Combo3, 3);
-        pick(w.controls().Combo6, 1);
+        w.pickDiscarding(w.controls().Combo3, 3);
+        w.pickDiscarding(w.controls().Combo6, 1);
         QCOMPARE(w.state().Document.ChassisIndex, int16_t(3));
         QCOMPARE(w.state().Document.FormulaIndex, int16_t(1));
         // Another car is another setup to save, though no value moved.
@@ -136,7 +136,7 @@ private slots:
         EditorWindow started({.mod = int16_t(mod), .chassis = int16_t(chassis)});
         EditorWindow picked({.mod = 3});
         pickMod(picked, mod);
-        pick(picked.controls().Combo3, chassis);
+        picked.pickDiscarding(picked.controls().Combo3, chassis);
         for (EditorWindow* w : {&started, &picked}) {
             FormControls& c = w->controls();
             QCOMPARE(shown(c.Wings), group);
@@ -178,8 +178,8 @@ private slots:
         EditorWindow started({.mod = int16_t(mod), .chassis = int16_t(chassis), .formula = int16_t(formula)});
         EditorWindow picked({.mod = 0, .chassis = 1});
         pickMod(picked, mod);
-        pick(picked.controls().Combo3, chassis);
-        pick(picked.controls().Combo6, formula);
+        picked.pickDiscarding(picked.controls().Combo3, chassis);
+        picked.pickDiscarding(picked.controls().Combo6, formula);
         for (EditorWindow* w : {&started, &picked}) {
             FormControls& c = w->controls();
             for (int gear = 1; gear <= 6; ++gear) {

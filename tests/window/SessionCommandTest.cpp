@@ -82,27 +82,29 @@ private slots:
     {
         QTest::addColumn<bool>("changed");
         QTest::addColumn<bool>("viaClose");
-        QTest::addColumn<bool>("answer");
+        QTest::addColumn<SaveChoice>("choice");
         QTest::addColumn<bool>("ends");
-        QTest::newRow("exit unchanged") << false << false << false << true;
-        QTest::newRow("exit changed, No") << true << false << false << false;
-        QTest::newRow("exit changed, Yes") << true << false << true << true;
-        QTest::newRow("close unchanged") << false << true << false << true;
-        QTest::newRow("close changed, No") << true << true << false << false;
-        QTest::newRow("close changed, Yes") << true << true << true << true;
+        QTest::newRow("exit unchanged") << false << false << SaveChoice::Cancel << true;
+        QTest::newRow("exit changed, Cancel") << true << false << SaveChoice::Cancel << false;
+        QTest::newRow("exit changed, Don't Save") << true << false << SaveChoice::DontSave << true;
+        // The default setup cannot be saved over: the program stays with the change.
+        QTest::newRow("exit changed, Save refused") << true << false << SaveChoice::Save << false;
+        QTest::newRow("close unchanged") << false << true << SaveChoice::Cancel << true;
+        QTest::newRow("close changed, Cancel") << true << true << SaveChoice::Cancel << false;
+        QTest::newRow("close changed, Don't Save") << true << true << SaveChoice::DontSave << true;
     }
     void quitting()
     {
         QFETCH(bool, changed);
         QFETCH(bool, viaClose);
-        QFETCH(bool, answer);
+        QFETCH(SaveChoice, choice);
         QFETCH(bool, ends);
         FileWindow w({.chassis = 2, .formula = 1, .player = 1});
         const QString settingsPath = install::settingsFilePath(w.h.program.path());
         QFile::remove(settingsPath);
         if (changed) {
             w.controls().CmdInc[0]->click();
-            w.dialogs().expectQuestion(answer, msg::QuitUnsaved);
+            w.dialogs().expectSaveChanges(choice, w.state().Document.SetupFileName);
         }
         const QStringList before = w.shown();
         bool ended = false;
@@ -120,6 +122,8 @@ private slots:
         QCOMPARE(QFile::exists(settingsPath), ends);
         if (!ends) {
             QCOMPARE(w.shown(), before);
+            const QStringList refused{msg::DefaultNotOverwritten};
+            QCOMPARE(w.dialogs().messageTexts(), choice == SaveChoice::Save ? refused : QStringList());
             return;
         }
         const install::ProgramSettings saved = install::parseProgramSettings(readFile(settingsPath));
@@ -135,7 +139,7 @@ private slots:
         w.form().show();
         w.controls().CmdInc[0]->click();
         const QStringList before = w.shown();
-        w.dialogs().expectQuestion(false, msg::QuitUnsaved);
+        w.dialogs().expectSaveChanges(SaveChoice::Cancel);
         QVERIFY(!w.form().close());
         QVERIFY(w.form().isVisible());
         QCOMPARE(w.shown(), before);

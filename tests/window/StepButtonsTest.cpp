@@ -254,8 +254,8 @@ private slots:
         QFETCH(QString, frontLabel);
 
         EditorWindow w;
-        pick(w.controls().Combo3, chassis);
-        pick(w.controls().Combo6, formula);
+        w.pickDiscarding(w.controls().Combo3, chassis);
+        w.pickDiscarding(w.controls().Combo6, formula);
         w.controls().SpringStiffnessProportional->click();
         for (int s : {4, 5})
             w.setRow(s, 200.f, 100.f, 1000.f, 10.f, 5.f);

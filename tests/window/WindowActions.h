@@ -26,6 +26,15 @@ inline void pick(QComboBox* combo, int index)
 class EditorWindow : public FormHarness
 {
 public:
+    // A pick in a list that replaces the setup (mod, chassis, formula): while there are unsaved changes
+    // the save-changes question comes first, here answered Don't Save.
+    void pickDiscarding(QComboBox* combo, int index)
+    {
+        if (state().Document.isModified())
+            dialogs.expectSaveChanges(SaveChoice::DontSave);
+        pick(combo, index);
+    }
+
     explicit EditorWindow(const SavedChoices& choices = {}, bool trace = false)
     {
         saveChoices(choices);
