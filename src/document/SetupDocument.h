@@ -46,6 +46,8 @@ public:
     void markUnchanged() { m_base = std::make_shared<const SetupContent>(*this); }
     // True while the content differs from what was last opened or saved.
     bool isModified() const { return !m_base || !(static_cast<const SetupContent&>(*this) == *m_base); }
+    // True when both documents stand for the same opened or saved file content.
+    bool sameBase(const SetupDocument& other) const { return m_base == other.m_base; }
     // The content as last opened or saved; the document itself before it was first marked.
     const SetupContent& base() const { return m_base ? *m_base : *this; }
 

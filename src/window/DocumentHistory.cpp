@@ -13,9 +13,10 @@ namespace {
 class DocumentStep : public QUndoCommand
 {
 public:
-    DocumentStep(FormContext& ctx, DocumentHistory& history, SetupContent before, SetupContent after,
+    DocumentStep(FormContext& ctx, DocumentHistory& history, SetupDocument before, SetupDocument after,
                  const QString& text)
-        : QUndoCommand(text), m_ctx(ctx), m_history(history), m_before(std::move(before)), m_after(std::move(after))
+        : QUndoCommand(text), m_ctx(ctx), m_history(history), m_before(std::move(before)), m_after(std::move(after)),
+          m_replaced(!m_before.sameBase(m_after))
     {
     }
     void undo() override { restore(m_before); }
@@ -26,26 +27,32 @@ public:
             restore(m_after);
         m_pushed = true;
     }
-    void setAfter(const SetupContent& after) { m_after = after; }
+    void setAfter(const SetupDocument& after) { m_after = after; }
 
 private:
-    void restore(const SetupContent& content)
+    void restore(const SetupDocument& target)
     {
         SetupDocument& document = m_ctx.state.Document;
-        // A file named by Save As stays the file; only an action that itself named another file (a mod
-        // change loading the default, Revert) takes its name back.
-        const QString fileName = document.SetupFileName;
-        document.replaceContent(content);
-        if (m_before.SetupFileName == m_after.SetupFileName)
+        if (!m_replaced) {
+            // An edit: what is on disk has not changed, and a file named by Save As since stays the file.
+            const QString fileName = document.SetupFileName;
+            document.replaceContent(target);
             document.SetupFileName = fileName;
+        } else {
+            // The action put another setup in place (a mod change loading its default, Revert): undo and
+            // redo bring the whole document back, with the file it stands for.
+            document = target;
+        }
         render(m_ctx);
         emit m_history.documentRestored();
     }
 
     FormContext& m_ctx;
     DocumentHistory& m_history;
-    SetupContent m_before;
-    SetupContent m_after;
+    SetupDocument m_before;
+    SetupDocument m_after;
+    // Told when the step is made: a later save changes the base of the step's after, not what it was.
+    bool m_replaced;
     bool m_pushed = false;
 };
 

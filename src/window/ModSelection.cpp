@@ -142,6 +142,11 @@ void ModSelection::Combo2_Click()
     m_ctx.drivetrain->FillDrivetrainSelectors();
     m_ctx.display->RefreshAllValues();
     m_ctx.options->ShowSymmetryFromImage();
+    // The mod's default setup, as its file has it: nothing to save yet (undo brings the other back).
+    if (!s.StartedWithFile) {
+        s.Document.markUnchanged();
+        s.DocumentFile.reset();
+    }
 }
 
 void ModSelection::Combo3_Click()

@@ -68,7 +68,9 @@ private slots:
         QCOMPARE(w.controls().Combo6->currentText(), formulaShown);
         QCOMPARE(s.Document.SetupFileName, catalogue::defaultSetupFileName(toMod));
         QCOMPARE(w.controls().Label4->text(), s.Document.SetupFileName);
-        QVERIFY(s.Document.isModified());
+        // The mod's default, as its file has it: nothing to save, and Undo brings the other mod back.
+        QVERIFY(!s.Document.isModified());
+        QVERIFY(!w.form->isWindowModified());
     }
 
     void sameModAgainDropsEdits()

@@ -101,6 +101,37 @@ private slots:
         QCOMPARE(w.shown(), after);
     }
 
+    // Save, then an edit undone: back to what is on disk, no mark. Undoing past the save leaves the mark.
+    void undoAcrossSaveKeepsTheSavedFile()
+    {
+        FileWindow w;
+        w.open(w.put("race.lo1", w.defaultBytes("67")), {{ModYearDialog::OldFormat, 0}});
+        stepUpLeftFrontPressure(w);
+        w.controls().MnuSave->trigger();
+        QVERIFY(!w.form().isWindowModified());
+        w.controls().MnuUndo->trigger();
+        QVERIFY(w.form().isWindowModified());
+        w.controls().MnuRedo->trigger();
+        QVERIFY(!w.form().isWindowModified());
+        QVERIFY(w.dialogs().verifyDone());
+    }
+
+    // A mod change puts the mod's default in place: no mark; Undo brings back the edited setup, mark
+    // and all.
+    void modChangeUndoBringsTheEditedSetupBack()
+    {
+        FileWindow w;
+        w.open(w.put("race.lo1", w.defaultBytes("67")), {{ModYearDialog::OldFormat, 0}});
+        stepUpLeftFrontPressure(w);
+        w.dialogs().expectSaveChanges(SaveChoice::DontSave);
+        pick(w.controls().Combo2, w.controls().Combo2->findText("1969"));
+        QVERIFY(!w.form().isWindowModified());
+        w.controls().MnuUndo->trigger();
+        QCOMPARE(w.state().Document.SetupFileName, QString("race.lo1"));
+        QVERIFY(w.form().isWindowModified());
+        QVERIFY(w.dialogs().verifyDone());
+    }
+
     void clickThatChangesNothingAddsNoStep()
     {
         FileWindow w;
