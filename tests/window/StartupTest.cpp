@@ -259,6 +259,8 @@ private slots:
         QTest::newRow("4 bytes") << "fast.ga2" << QByteArray("PGTS");
         QTest::newRow("10 MB of zeros") << "fast.ga2" << QByteArray(10 << 20, 0);
         QTest::newRow("0 bytes of a shared chassis code") << "fast.lo1" << QByteArray();
+        // Closing the mod-year question takes no mod for the file: refused like a failed Open.
+        QTest::newRow("mod-year question closed") << "fast.lo1" << QByteArray("closed");
     }
     void damagedLauncherFileFallsBack()
     {
@@ -266,9 +268,11 @@ private slots:
         QFETCH(QByteArray, bytes);
         FormHarness h;
         h.saveChoices({});
-        const QString path = h.installation.putSetup("Bob", "Spa", name, bytes);
+        const bool closed = bytes == "closed";
+        const QString path =
+            h.installation.putSetup("Bob", "Spa", name, closed ? h.program.read("67 Tunewright Default.kvdef") : bytes);
         if (name.endsWith("lo1"))
-            h.dialogs.expectModYear(ModYearDialog::OldFormat, 1);
+            h.dialogs.expectModYear(ModYearDialog::OldFormat, closed ? std::nullopt : std::optional<int16_t>(1));
         h.start(path);
 
         const FormState& s = h.state();
