@@ -98,8 +98,8 @@ std::optional<SetupDocument> CliSession::open(const QString& path)
         fail(path, QStringLiteral("the mod cannot be told from the file: ") + reason);
         return std::nullopt;
     }
-    const document::DocumentResult opened =
-        document::openSetup({m_programDir, QString(), title, std::get<SetupImage>(read), *mod}, SetupDocument());
+    const document::DocumentResult opened = document::openSetup(
+        {m_programDir, QString(), title, std::get<SetupImage>(read), *mod, &modData(*mod)}, SetupDocument());
     if (std::holds_alternative<UserMessage>(opened)) {
         fail(path, QStringLiteral("something is wrong with this setup file of the %1 mod (validate tells what)")
                        .arg(catalogue::modName(*mod)));
@@ -108,14 +108,11 @@ std::optional<SetupDocument> CliSession::open(const QString& path)
     return std::get<SetupDocument>(opened);
 }
 
-const ModTables& CliSession::tables(int16_t mod)
+const document::ModData& CliSession::modData(int16_t mod)
 {
-    auto found = m_tables.find(mod);
-    if (found == m_tables.end()) {
-        ModTables tables{catalogue::LoadSetupData(m_programDir, mod), {}};
-        catalogue::LoadGearData(m_programDir, mod, tables.gears);
-        found = m_tables.emplace(mod, std::move(tables)).first;
-    }
+    auto found = m_modData.find(mod);
+    if (found == m_modData.end())
+        found = m_modData.emplace(mod, document::readModData(m_programDir, mod)).first;
     return found->second;
 }
 

@@ -4,8 +4,7 @@
 // goes on with the next file.
 #pragma once
 
-#include "catalogue/DataFiles.h"
-#include "document/SetupDocument.h"
+#include "document/SetupCommands.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -18,13 +17,6 @@ namespace tw::cli {
 
 // Exit statuses: every file fine; a file failed, differed or could not be handled; a usage error.
 enum ExitStatus { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
-
-// The tables of a mod's data files, read once per run.
-struct ModTables
-{
-    catalogue::SetupData data;
-    GearDataTable gears;
-};
 
 class CliSession
 {
@@ -39,7 +31,8 @@ public:
     // The mod of a file: --mod, else from its name and format. Nothing when Open would have to ask, or
     // would keep the mod it had; reason then says which mods the file could be and that --mod chooses.
     std::optional<int16_t> modOf(const QString& fileTitle, const SetupImage& image, QString& reason) const;
-    const ModTables& tables(int16_t mod);
+    // The data files of a mod, read once per run.
+    const document::ModData& modData(int16_t mod);
 
     // One line on standard output; buffered, so a batch of thousands is written in few calls.
     void print(const QString& line);
@@ -54,7 +47,7 @@ private:
 
     QString m_programDir;
     std::optional<int16_t> m_mod;
-    std::map<int16_t, ModTables> m_tables;
+    std::map<int16_t, document::ModData> m_modData;
     QFile m_out;
     QFile m_err;
     QByteArray m_buffer;

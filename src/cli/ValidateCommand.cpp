@@ -21,8 +21,8 @@ QStringList problemsOf(CliSession& session, const QString& path, const QByteArra
     const std::optional<int16_t> mod = session.modOf(title, image, reason);
     if (!mod)
         return {QStringLiteral("mod not detectable: ") + reason};
-    const ModTables& tables = session.tables(*mod);
-    return fileops::valueProblems(image, title, *mod, tables.data.table, tables.gears);
+    const document::ModData& data = session.modData(*mod);
+    return fileops::valueProblems(image, title, *mod, data.setup.table, data.gears);
 }
 
 int runValidate(CliSession& session, const QCommandLineParser&, const QStringList& files)

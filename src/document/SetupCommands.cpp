@@ -70,17 +70,30 @@ ModDetection detectMod(const QString& fileTitle, const SetupImage& image)
     return {std::nullopt, fileops::modYearDialogFor(image)};
 }
 
+ModData readModData(const QString& programDir, int16_t mod)
+{
+    ModData data{catalogue::LoadSetupData(programDir, mod), {}};
+    catalogue::LoadGearData(programDir, mod, data.gears);
+    return data;
+}
+
 DocumentResult openSetup(const OpenInput& input, const SetupDocument& current)
 {
     if (!input.installDir.isEmpty() && !catalogue::isModInstalled(input.installDir, input.mod))
         return UserMessage{msg::ModNotInstalled, MessageIcon::Warning};
     try {
         SetupDocument opened = current;
-        const catalogue::SetupData data = catalogue::LoadSetupData(input.programDir, input.mod);
         opened.ModIndex = input.mod;
-        opened.SetupText = data.text;
-        opened.SetupData = data.table;
-        catalogue::LoadGearData(input.programDir, input.mod, opened.GearData);
+        if (input.modData) {
+            opened.SetupText = input.modData->setup.text;
+            opened.SetupData = input.modData->setup.table;
+            opened.GearData = input.modData->gears;
+        } else {
+            const catalogue::SetupData data = catalogue::LoadSetupData(input.programDir, input.mod);
+            opened.SetupText = data.text;
+            opened.SetupData = data.table;
+            catalogue::LoadGearData(input.programDir, input.mod, opened.GearData);
+        }
         fileops::checkShowable(input.image, opened.SetupData, opened.GearData, input.mod);
         const int16_t formula = fileops::formulaOfTitle(input.fileTitle);
         if (formula >= catalogue::formulas(input.mod).size())

@@ -47,16 +47,17 @@ void checkSteppedSlot(QStringList& problems, const SetupImage& image, int slot, 
     const SetupDataRow& row = slotRow(table, slot);
     if (setupslots::isWingSlot(slot) && value == NoWing)
         return;
-    const QString name = slotDisplayName(slot);
+    const bool gearSet = setupslots::isGearSetSlot(slot);
+    const QString named =
+        slotDisplayName(slot) + (gearSet ? QStringLiteral(" gear set ") : QStringLiteral(" ")) + text(value);
     const float lowest = editor::lowestStepValue(row, slot, mod);
-    if (setupslots::isGearSetSlot(slot) && !editor::gearTableRow(value))
-        problems << QStringLiteral("%1 gear set %2 outside the gear table").arg(name, text(value));
+    if (gearSet && !editor::gearTableRow(value))
+        problems << named + QStringLiteral(" outside the gear table");
     else if (!(value >= lowest && value <= row.Maximum))
-        problems << QStringLiteral("%1 %2 outside its limits %3 to %4")
-                        .arg(name, text(value), text(lowest), text(row.Maximum));
+        problems << QStringLiteral("%1 outside its limits %2 to %3").arg(named, text(lowest), text(row.Maximum));
     else if (!onGrid(value, row))
-        problems << QStringLiteral("%1 %2 off its step grid (steps of %3 from %4)")
-                        .arg(name, text(value), text(row.FineStep), text(row.Minimum));
+        problems << QStringLiteral("%1 off its step grid (steps of %2 from %3)")
+                        .arg(named, text(row.FineStep), text(row.Minimum));
 }
 
 void checkRatio(QStringList& problems, const SetupImage& image, int ratioSlot, const GearDataTable& gears)

@@ -94,6 +94,7 @@ struct FormControls
     QMenu* MnuSaveAsFormat = nullptr;
     QAction* MnuNew = nullptr;
     QAction* MnuOpen = nullptr;
+    QAction* MnuCompare = nullptr;
     QAction* MnuSave = nullptr;
     QAction* MnuSaveAs = nullptr;
     QAction* MnuRevert = nullptr;

@@ -55,6 +55,7 @@ void buildMainMenu(QMainWindow& window, FormControls& c)
     // New starts another copy of the program: not the first item a reflex opens.
     addItems(c.MnuFile, c,
              {{&FormControls::MnuOpen, "MnuOpen", "&Open...", QKeySequence::Open},
+              {&FormControls::MnuCompare, "MnuCompare", "&Compare With...", QKeySequence(Qt::CTRL | Qt::Key_D)},
               {nullptr, nullptr, nullptr},
               {&FormControls::MnuSave, "MnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
               {&FormControls::MnuSaveAs, "MnuSaveAs", "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},

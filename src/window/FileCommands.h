@@ -49,9 +49,10 @@ public:
     std::optional<int16_t> modOfFile(const QString& fileTitle, const SetupImage& image);
     // False, after saying so, when mod is not installed in the selected installation.
     bool modIsInstalled(int16_t mod);
+    // A use case's message, after its beep where it has one.
+    void tell(const UserMessage& message);
 
 private:
-    void tell(const UserMessage& message);
     // The bytes of a file the user named, when it is a setup file; else its message is shown.
     std::optional<SetupImage> readChosenFile(const QString& path, bool forImport);
     void openChosenFile(const QString& path, const QString& fileTitle);

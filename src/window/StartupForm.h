@@ -15,6 +15,7 @@
 
 namespace tw {
 
+class CompareCommand;
 class DocumentHistory;
 
 class StartupForm : public QMainWindow
@@ -57,6 +58,7 @@ private:
     struct Handlers;
     std::unique_ptr<Handlers> m_handlers;
     DocumentHistory* m_history = nullptr;
+    CompareCommand* m_compare = nullptr;
 };
 
 } // namespace tw
