@@ -15,6 +15,7 @@ env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8")
 
 # Target per benchmark function (seconds), by a word its name contains; figures without one are shown.
 TARGETS = [
+    ("cliValidate10000Files", 0.5), ("cliReport10000Files", 1.0), ("refreshCompareAndMarks", 2e-3),
     ("decodeAndEncode", 10e-6), ("DecodeEncode", 10e-6), ("DataFile", 2e-3), ("loadModData", 2e-3),
     ("EngineCurve", 50e-6), ("engineCurve", 50e-6), ("Charts", 3e-3), ("redraw", 3e-3),
     ("Gear", 5e-3), ("gear", 5e-3), ("Step", 5e-3), ("step", 5e-3),

@@ -71,7 +71,7 @@ std::optional<int> listPosition(const SetupContent& mine, const SetupContent& ot
     }
     const float steps = (slotRow(other.SetupData, list.slot).Current - static_cast<float>(limits.lo)) /
                         static_cast<float>(list.valueStep);
-    const auto count = editor::DrivetrainItems(mine.SetupData, mine.GearData, list).size();
+    const int count = editor::DrivetrainItemCount(mine.SetupData, list);
     if (!(steps >= 0.0f && steps < static_cast<float>(count)) || steps != std::floor(steps))
         return std::nullopt;
     return static_cast<int>(steps);

@@ -26,8 +26,7 @@ void selectDrivetrainPositions(SetupContent& content)
     constexpr int FillOrder[] = {1, 2, 3, 0};
     for (int index : FillOrder) {
         const setupslots::DrivetrainList& list = editor::drivetrainList(index);
-        const int count =
-            static_cast<int>(editor::DrivetrainItems(content.SetupData, content.GearData, list).size());
+        const int count = editor::DrivetrainItemCount(content.SetupData, list);
         const int position = editor::DrivetrainPosition(content.SetupData, list, count);
         content.Drivetrain.position[static_cast<size_t>(index)] = position;
         if (position >= 0)

@@ -48,16 +48,18 @@ void checkSteppedSlot(QStringList& problems, const SetupImage& image, int slot, 
     if (setupslots::isWingSlot(slot) && value == NoWing)
         return;
     const bool gearSet = setupslots::isGearSetSlot(slot);
-    const QString named =
-        slotDisplayName(slot) + (gearSet ? QStringLiteral(" gear set ") : QStringLiteral(" ")) + text(value);
+    // Named only when wrong: most files of a batch have nothing to tell.
+    const auto named = [&] {
+        return slotDisplayName(slot) + (gearSet ? QStringLiteral(" gear set ") : QStringLiteral(" ")) + text(value);
+    };
     const float lowest = editor::lowestStepValue(row, slot, mod);
     if (gearSet && !editor::gearTableRow(value))
-        problems << named + QStringLiteral(" outside the gear table");
+        problems << named() + QStringLiteral(" outside the gear table");
     else if (!(value >= lowest && value <= row.Maximum))
-        problems << QStringLiteral("%1 outside its limits %2 to %3").arg(named, text(lowest), text(row.Maximum));
+        problems << QStringLiteral("%1 outside its limits %2 to %3").arg(named(), text(lowest), text(row.Maximum));
     else if (!onGrid(value, row))
         problems << QStringLiteral("%1 off its step grid (steps of %2 from %3)")
-                        .arg(named, text(row.FineStep), text(row.Minimum));
+                        .arg(named(), text(row.FineStep), text(row.Minimum));
 }
 
 void checkRatio(QStringList& problems, const SetupImage& image, int ratioSlot, const GearDataTable& gears)
@@ -75,11 +77,11 @@ void checkRatio(QStringList& problems, const SetupImage& image, int ratioSlot, c
 }
 
 void checkListValue(QStringList& problems, const SetupImage& image, const setupslots::DrivetrainList& list,
-                    const SetupDataTable& table, const GearDataTable& gears)
+                    const SetupDataTable& table)
 {
     const float value = readSlotValue(image, list.slot);
     const editor::ListLimits limits = editor::drivetrainLimits(table, list);
-    const auto count = editor::DrivetrainItems(table, gears, list).size();
+    const int count = editor::DrivetrainItemCount(table, list);
     const float steps = (value - static_cast<float>(limits.lo)) / static_cast<float>(list.valueStep);
     if (steps >= 0.0f && steps < static_cast<float>(count) && steps == std::floor(steps))
         return;
@@ -127,7 +129,7 @@ QStringList valueProblems(const SetupImage& image, const QString& fileTitle, int
     for (int slot = setupslots::FirstRatioSlot; slot <= setupslots::LastRatioSlot; ++slot)
         checkRatio(problems, image, slot, gears);
     for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists)
-        checkListValue(problems, image, list, table, gears);
+        checkListValue(problems, image, list, table);
     return problems;
 }
 
