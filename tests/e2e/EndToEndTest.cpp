@@ -24,7 +24,7 @@ constexpr int ClientHeightPixels = 554;  // 8304 twips at the design screen size
 const QString MainWindowTitle = QStringLiteral("^Tunewright v2\\.7\\.0 - ");
 const QString MessageTitle = QStringLiteral("^Tunewright$");
 
-enum FileMenuItem { Open = 1, Save, SaveAs, New, Revert, Export, Exit };
+enum FileMenuItem { Open = 1, Compare, Save, SaveAs, New, Revert, Export, Exit };
 
 class MainWindowDriver
 {
