@@ -78,7 +78,7 @@ std::optional<int16_t> CliSession::modOf(const QString& fileTitle, const SetupIm
     const QString code = fileops::chassisCodeOfTitle(fileTitle);
     const std::vector<int16_t> candidates =
         detected.question ? fileops::modYearChoices(*detected.question) : modsWithChassisCode(code);
-    const QString could = candidates.empty() ? QStringLiteral("no mod has the chassis code %1").arg(code)
+    const QString could = candidates.empty() ? QStringLiteral("no mod has the chassis code \"%1\"").arg(code)
                                              : QStringLiteral("it could be %1").arg(orList(modNames(candidates)));
     reason = could + QStringLiteral("; --mod chooses");
     return std::nullopt;
