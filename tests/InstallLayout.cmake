@@ -15,14 +15,21 @@ list(LENGTH defaults n_defaults)
 if(NOT n_setup EQUAL 6 OR NOT n_gear EQUAL 2 OR NOT n_defaults EQUAL 10)
     message(FATAL_ERROR "program directory incomplete: ${n_setup} setup data, ${n_gear} gear data, ${n_defaults} defaults")
 endif()
-foreach(f ${program_dir}/tunewright ${PREFIX}/bin/tunewright ${PREFIX}/share/applications/tunewright.desktop
-          ${PREFIX}/share/icons/hicolor/64x64/apps/tunewright.png)
+foreach(f ${program_dir}/tunewright ${PREFIX}/bin/tunewright ${program_dir}/tunewright-cli ${PREFIX}/bin/tunewright-cli
+          ${PREFIX}/share/applications/tunewright.desktop ${PREFIX}/share/icons/hicolor/64x64/apps/tunewright.png
+          ${PREFIX}/share/bash-completion/completions/tunewright-cli)
     if(NOT EXISTS ${f})
         message(FATAL_ERROR "missing ${f}")
     endif()
 endforeach()
 if(EXISTS "${program_dir}/Tunewright Program Settings.ini")
     message(FATAL_ERROR "a settings file was installed")
+endif()
+# The installed command finds the data files of the folder its link leads to.
+execute_process(COMMAND ${PREFIX}/bin/tunewright-cli validate --mod 1967 "${program_dir}/67 Tunewright Default.kvdef"
+    RESULT_VARIABLE cli_rc OUTPUT_VARIABLE cli_out ERROR_VARIABLE cli_err)
+if(NOT cli_rc EQUAL 0 OR NOT cli_out MATCHES ": ok")
+    message(FATAL_ERROR "installed tunewright-cli does not run from its folder: ${cli_out}${cli_err}")
 endif()
 file(READ ${PREFIX}/share/applications/tunewright.desktop entry)
 if(NOT entry MATCHES "Exec=${program_dir}/tunewright")

@@ -26,8 +26,7 @@ void selectDrivetrainPositions(SetupContent& content)
     constexpr int FillOrder[] = {1, 2, 3, 0};
     for (int index : FillOrder) {
         const setupslots::DrivetrainList& list = editor::drivetrainList(index);
-        const int count =
-            static_cast<int>(editor::DrivetrainItems(content.SetupData, content.GearData, list).size());
+        const int count = editor::DrivetrainItemCount(content.SetupData, list);
         const int position = editor::DrivetrainPosition(content.SetupData, list, count);
         content.Drivetrain.position[static_cast<size_t>(index)] = position;
         if (position >= 0)
@@ -70,17 +69,30 @@ ModDetection detectMod(const QString& fileTitle, const SetupImage& image)
     return {std::nullopt, fileops::modYearDialogFor(image)};
 }
 
+ModData readModData(const QString& programDir, int16_t mod)
+{
+    ModData data{catalogue::LoadSetupData(programDir, mod), {}};
+    catalogue::LoadGearData(programDir, mod, data.gears);
+    return data;
+}
+
 DocumentResult openSetup(const OpenInput& input, const SetupDocument& current)
 {
     if (!input.installDir.isEmpty() && !catalogue::isModInstalled(input.installDir, input.mod))
         return UserMessage{msg::ModNotInstalled, MessageIcon::Warning};
     try {
         SetupDocument opened = current;
-        const catalogue::SetupData data = catalogue::LoadSetupData(input.programDir, input.mod);
         opened.ModIndex = input.mod;
-        opened.SetupText = data.text;
-        opened.SetupData = data.table;
-        catalogue::LoadGearData(input.programDir, input.mod, opened.GearData);
+        if (input.modData) {
+            opened.SetupText = input.modData->setup.text;
+            opened.SetupData = input.modData->setup.table;
+            opened.GearData = input.modData->gears;
+        } else {
+            const catalogue::SetupData data = catalogue::LoadSetupData(input.programDir, input.mod);
+            opened.SetupText = data.text;
+            opened.SetupData = data.table;
+            catalogue::LoadGearData(input.programDir, input.mod, opened.GearData);
+        }
         fileops::checkShowable(input.image, opened.SetupData, opened.GearData, input.mod);
         const int16_t formula = fileops::formulaOfTitle(input.fileTitle);
         if (formula >= catalogue::formulas(input.mod).size())

@@ -5,6 +5,7 @@
 // is an argument (the mod a file belongs to) or is found out first (detectMod).
 #pragma once
 
+#include "catalogue/DataFiles.h"
 #include "document/SetupDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/UserMessage.h"
@@ -32,6 +33,16 @@ struct ModDetection
 };
 ModDetection detectMod(const QString& fileTitle, const SetupImage& image);
 
+// A mod's data files as read into a new document: for a batch that opens many files of one mod and
+// reads the files once.
+struct ModData
+{
+    catalogue::SetupData setup;
+    GearDataTable gears;
+};
+// Both data files of mod; DataFileError when one is missing or damaged.
+ModData readModData(const QString& programDir, int16_t mod);
+
 struct OpenInput
 {
     QString programDir;
@@ -39,9 +50,12 @@ struct OpenInput
     QString fileTitle;  // the file's name, which carries its chassis code and formula digit
     SetupImage image;
     int16_t mod = 0;    // detected, answered, or the current one
+    // The mod's data as readModData gave it; none: read from programDir.
+    const ModData* modData = nullptr;
 };
 // The file as a document of mod, decoded with the mod's tables and unchanged since opened. The gear rows
-// the mod's gear file does not list keep current's; the format choice is current's.
+// the mod's gear file does not list keep current's (modData's rows when given); the format choice is
+// current's.
 DocumentResult openSetup(const OpenInput& input, const SetupDocument& current);
 
 // Save: the document encoded (ratios refreshed from the gear sets, converted to short or long where a

@@ -100,6 +100,14 @@ size_t flatIndex(int row, int rows, int column, const char* what)
     return static_cast<size_t>(row + rows * column);
 }
 
+// Captions 19..22.
+const std::array<QString, WindowCaptionCount - UnitCaptionCount> FixedCaptions{
+    QStringLiteral("Steering Ratio"), QStringLiteral("Front Brake Bias, %"), QStringLiteral("Front Wing, deg"),
+    QStringLiteral("Rear Wing, deg")};
+
+const std::array<QString, 4> DrivetrainCaptions{QStringLiteral("Differential Ratio"), QStringLiteral("Power Angle"),
+                                                QStringLiteral("Coast Angle"), QStringLiteral("Clutches")};
+
 } // namespace
 
 const std::array<float, 2 * DisplaySlotCount> UnitFactors = InitUnitFactors();
@@ -119,6 +127,20 @@ int16_t displayDecimals(int slot, int fineDisplayIndex)
 const QString& unitCaption(int caption, int unitsIndex)
 {
     return UnitCaptions[flatIndex(caption, UnitCaptionCount, unitsIndex, "unit caption index out of range")];
+}
+
+const QString& windowCaption(int caption, int unitsIndex)
+{
+    if (caption >= UnitCaptionCount && caption < WindowCaptionCount)
+        return FixedCaptions[static_cast<size_t>(caption - UnitCaptionCount)];
+    return unitCaption(caption, unitsIndex);
+}
+
+const QString& drivetrainCaption(int comboIndex)
+{
+    if (comboIndex < 0 || comboIndex >= static_cast<int>(DrivetrainCaptions.size()))
+        throw RangeError("drivetrain list index out of range");
+    return DrivetrainCaptions[static_cast<size_t>(comboIndex)];
 }
 
 } // namespace tw::editor

@@ -40,6 +40,12 @@ QStringList DrivetrainItems(const SetupDataTable& table, const GearDataTable& ge
     return items;
 }
 
+int DrivetrainItemCount(const SetupDataTable& table, const setupslots::DrivetrainList& list)
+{
+    const ListLimits limits = drivetrainLimits(table, list);
+    return limits.hi < limits.lo ? 0 : (limits.hi - limits.lo) / list.valueStep + 1;
+}
+
 int DrivetrainPosition(const SetupDataTable& table, const setupslots::DrivetrainList& list, int itemCount)
 {
     const ListLimits limits = drivetrainLimits(table, list);

@@ -39,6 +39,9 @@ QString numberItemText(int value);
 QStringList DrivetrainItems(const SetupDataTable& table, const GearDataTable& gears,
                             const setupslots::DrivetrainList& list);
 
+// How many items DrivetrainItems lists, without making them.
+int DrivetrainItemCount(const SetupDataTable& table, const setupslots::DrivetrainList& list);
+
 // The position that shows the slot's stored value in a list of itemCount items, rounded halves to
 // even; -1 means no selection. DrivetrainSelectionError for any other position outside the list.
 int DrivetrainPosition(const SetupDataTable& table, const setupslots::DrivetrainList& list, int itemCount);

@@ -36,9 +36,8 @@ StepOutcome ownLabelStep(SetupDataTable& table, int slot, StepDirection directio
 StepOutcome wingStep(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags, int16_t modIndex)
 {
     SetupDataRow& row = slotRow(table, slot);
-    const float floor = modIndex == Mod1971CA ? row.Minimum : WingFloor;
     StepOutcome outcome;
-    outcome.accepted = PlainStep(row, direction, stepSize(row, flags), floor);
+    outcome.accepted = PlainStep(row, direction, stepSize(row, flags), lowestStepValue(row, slot, modIndex));
     outcome.valueLabels.push_back(slot);
     return outcome;
 }
@@ -55,6 +54,11 @@ StepOutcome gearStep(SetupDataTable& table, int slot, StepDirection direction)
 }
 
 } // namespace
+
+float lowestStepValue(const SetupDataRow& row, int slot, int16_t modIndex)
+{
+    return setupslots::isWingSlot(slot) && modIndex != Mod1971CA ? WingFloor : row.Minimum;
+}
 
 float stepSize(const SetupDataRow& row, const EditFlags& flags)
 {

@@ -36,6 +36,10 @@ struct StepOutcome
 // The step column of a row: FineStep while Fine Adjust is set, else Step.
 float stepSize(const SetupDataRow& row, const EditFlags& flags);
 
+// The lowest value stepping may reach on slot's row: its Minimum, except for a wing outside 1971CA,
+// which steps down to -1 ("None") whatever the row says.
+float lowestStepValue(const SetupDataRow& row, int slot, int16_t modIndex);
+
 // Current +/- c in single precision, kept only if it does not pass Maximum going up or `floor` going
 // down. Returns whether it was kept; a refused step changes nothing.
 bool PlainStep(SetupDataRow& row, StepDirection direction, float c, float floor);

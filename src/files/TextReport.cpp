@@ -29,18 +29,27 @@ public:
     ReportLine& text(const QString& value) { return item(value); }
     ReportLine& number(float value)
     {
-        const QString sign = value < 0 ? QStringLiteral("-") : QStringLiteral(" ");
-        return item(sign + num::formatGeneral(std::fabs(value)) + u' ');
+        advance();
+        m_text += value < 0 ? u'-' : u' ';
+        m_text += num::formatGeneral(std::fabs(value));
+        m_text += u' ';
+        return *this;
     }
     QByteArray bytes() const { return m_text.toUtf8() + "\r\n"; }
 
 private:
     ReportLine& item(const QString& value)
     {
-        if (m_items++ > 0)
-            m_text += QString((m_text.size() / ZoneWidth + 1) * ZoneWidth - m_text.size(), u' ');
+        advance();
         m_text += value;
         return *this;
+    }
+    // Spaces up to the next zone start, before every item but the first. Written in place: a report of
+    // many files builds thousands of lines.
+    void advance()
+    {
+        if (m_items++ > 0)
+            m_text.resize((m_text.size() / ZoneWidth + 1) * ZoneWidth, u' ');
     }
 
     QString m_text;

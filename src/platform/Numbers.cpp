@@ -180,12 +180,24 @@ QString formatRatio(float value)
     return result + '.' + QStringLiteral("%1").arg(fraction, 2, 10, QChar('0'));
 }
 
-QString shortestText(double value)
+namespace {
+template <typename T> QString shortestOf(T value)
 {
     char text[64];
     const auto [end, error] = std::to_chars(text, text + sizeof text, value);
     (void)error;
     return QString::fromLatin1(text, end - text);
+}
+} // namespace
+
+QString shortestText(double value)
+{
+    return shortestOf(value);
+}
+
+QString shortestFloatText(float value)
+{
+    return shortestOf(value);
 }
 
 } // namespace tw::num

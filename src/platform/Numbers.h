@@ -30,5 +30,7 @@ QString formatGeneral(float value);
 QString formatRatio(float value);
 // The shortest decimal text of a value ("2000", "0.5").
 QString shortestText(double value);
+// The shortest decimal text that reads back as the same 32-bit float ("0.1", not "0.10000000149011612").
+QString shortestFloatText(float value);
 
 } // namespace tw::num

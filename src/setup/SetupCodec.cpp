@@ -15,12 +15,6 @@ int offsetOf(int slot)
     return SlotOffsetTable[static_cast<size_t>(slot)];
 }
 
-float readSlot(const SetupImage& image, int slot)
-{
-    return setupslots::isIntegerSlot(slot) ? static_cast<float>(image.readInteger(offsetOf(slot)))
-                                           : image.readFloat(offsetOf(slot));
-}
-
 void writeSlot(SetupImage& image, int slot, float value)
 {
     if (setupslots::isIntegerSlot(slot))
@@ -29,18 +23,23 @@ void writeSlot(SetupImage& image, int slot, float value)
         image.writeFloat(offsetOf(slot), value);
 }
 
+float ratioAsCompared(float ratio)
+{
+    return static_cast<float>(num::roundDecimals(ratio, 3));
+}
+
 // Points a gear-set index at the set whose ratio the file holds, when the stored index disagrees.
 void correctGearSet(SetupDataTable& table, const GearDataTable& gears, int ratioSlot)
 {
     float& index = slotRow(table, ratioSlot + setupslots::RatioToIndexOffset).Current;
-    const float wanted = static_cast<float>(num::roundDecimals(slotRow(table, ratioSlot).Current, 3));
-    const float stored = gears.ratio(num::toInt32(index));
-    if (stored == wanted)
+    const float ratio = slotRow(table, ratioSlot).Current;
+    if (ratioMatchesGearSet(ratio, gears, num::toInt32(index)))
         return;
+    const float wanted = ratioAsCompared(ratio);
     // The table lists ratios from the highest down: this ends on the smallest ratio still at least the
     // file's, and keeps the stored index when even the first is smaller.
     for (int j = 0; j < setupslots::GearTableRows; ++j) {
-        const float candidate = static_cast<float>(num::roundDecimals(gears.ratio(j), 3));
+        const float candidate = ratioAsCompared(gears.ratio(j));
         if (!(wanted <= candidate))
             break;
         index = static_cast<float>(j);
@@ -55,12 +54,23 @@ void requireSymmetryByte(const SetupImage& image)
 
 } // namespace
 
+float readSlotValue(const SetupImage& image, int slot)
+{
+    return setupslots::isIntegerSlot(slot) ? static_cast<float>(image.readInteger(offsetOf(slot)))
+                                           : image.readFloat(offsetOf(slot));
+}
+
+bool ratioMatchesGearSet(float ratio, const GearDataTable& gears, int gearSet)
+{
+    return gears.ratio(gearSet) == ratioAsCompared(ratio);
+}
+
 DecodeResult decodeSetup(const SetupImage& image, SetupDataTable& table, const GearDataTable& gears, int16_t modIndex)
 {
     for (int s = 0; s <= setupslots::ChassisHalfLast; ++s)
-        slotRow(table, s).Current = readSlot(image, s);
+        slotRow(table, s).Current = readSlotValue(image, s);
     for (int s = setupslots::DrivetrainHalfFirst; s <= setupslots::DrivetrainHalfLast; ++s)
-        slotRow(table, s).Current = readSlot(image, s);
+        slotRow(table, s).Current = readSlotValue(image, s);
     for (int r = setupslots::FirstRatioSlot; r <= setupslots::LastRatioSlot; ++r)
         correctGearSet(table, gears, r);
 

@@ -28,6 +28,14 @@ struct DrivetrainPositions
     std::array<int, 4> position{-1, -1, -1, -1};
 };
 
+// The value of a slot's field as decode reads it: integer slots converted to float, the others the
+// float's bits. RangeError when the field lies outside the image.
+float readSlotValue(const SetupImage& image, int slot);
+
+// Whether a file's gear ratio is the ratio of the gear set its index names, as decode tells: the ratio
+// rounded to 3 decimals equals the set's RatioValue. RangeError for a set outside the gear table.
+bool ratioMatchesGearSet(float ratio, const GearDataTable& gears, int gearSet);
+
 DecodeResult decodeSetup(const SetupImage& image, SetupDataTable& table, const GearDataTable& gears, int16_t modIndex);
 
 void EncodeSetup(SetupImage& image, const SetupDataTable& table, const SetupDataText& text,

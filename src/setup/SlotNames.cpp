@@ -26,6 +26,15 @@ constexpr std::array<const char*, 11> CarSlotNames{"Front Toe In",
 
 } // namespace
 
+QString slotPositionName(int slot)
+{
+    if (setupslots::isCornerSlot(slot))
+        return QString(CornerNames[slot % 4]);
+    if (slot >= 24 && slot <= 29)
+        return slot % 2 == 0 ? QStringLiteral("Front") : QStringLiteral("Rear");
+    return QString();
+}
+
 QString slotDisplayName(int slot)
 {
     if (setupslots::isCornerSlot(slot))

@@ -8,5 +8,8 @@ namespace tw {
 
 // The name of a slot with step buttons (0..34, 42..47); empty for any other slot.
 QString slotDisplayName(int slot);
+// Where a corner or axle slot sits, as its group is captioned: "LF", "RF", "LR", "RR" for the corners,
+// "Front" or "Rear" for the axle slots 24..29; empty for any other slot.
+QString slotPositionName(int slot);
 
 } // namespace tw

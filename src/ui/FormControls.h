@@ -99,6 +99,7 @@ struct FormControls
     QAction* MnuNew = nullptr;
     QAction* MnuOpen = nullptr;
     QAction* MnuSetupLibrary = nullptr;
+    QAction* MnuCompare = nullptr;
     QAction* MnuSave = nullptr;
     QAction* MnuSaveAs = nullptr;
     QAction* MnuRevert = nullptr;

@@ -58,6 +58,7 @@ void buildMainMenu(QMainWindow& window, FormControls& c)
         c.MnuFile, c,
         {{&FormControls::MnuOpen, "MnuOpen", "&Open...", QKeySequence::Open},
          {&FormControls::MnuSetupLibrary, "MnuSetupLibrary", "Setup &Library...", QKeySequence(Qt::CTRL | Qt::Key_L)},
+         {&FormControls::MnuCompare, "MnuCompare", "&Compare With...", QKeySequence(Qt::CTRL | Qt::Key_D)},
          {nullptr, nullptr, nullptr},
          {&FormControls::MnuSave, "MnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
          {&FormControls::MnuSaveAs, "MnuSaveAs", "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},

@@ -1,6 +1,7 @@
 #include "ui/FormControls.h"
 
 #include "ui/KeyboardRows.h"
+#include "editing/DisplayTables.h"
 #include "ui/LineElement.h"
 #include "ui/PictureArea.h"
 #include "setup/SlotTable.h"
@@ -141,20 +142,9 @@ std::vector<SlotRow> slotRows()
 QString label3Caption(int index)
 {
     // The value captions are the Display Option's, English until the saved units are shown.
-    if (index < editor::UnitCaptionCount)
-        return editor::unitCaption(index, 0);
-    switch (index) {
-    case 19:
-        return "Steering Ratio";
-    case 20:
-        return "Front Brake Bias, %";
-    case 21:
-        return "Front Wing, deg";
-    case 22:
-        return "Rear Wing, deg";
-    default:
-        return QString::number(index - 41); // gear digits 42..47
-    }
+    if (index < editor::WindowCaptionCount)
+        return editor::windowCaption(index, 0);
+    return QString::number(index - 41); // gear digits 42..47
 }
 
 QString indexedName(const char* array, int index)
@@ -267,23 +257,22 @@ void buildDrivetrain(FormControls& c)
     struct LockingRow
     {
         int captionIndex;
-        const char* caption;
         int comboIndex;
         int percentIndex; // Label2 index, or -1
-        const char* percentDescription;
+        QString percentDescription;
     };
-    const LockingRow locking[] = {{108, "Power Angle", 1, 50, "Power Locking Percent"},
-                                  {109, "Coast Angle", 2, 49, "Coast Locking Percent"},
-                                  {110, "Clutches", 3, -1, nullptr}};
+    const LockingRow locking[] = {
+        {108, 1, 50, editor::PowerLockingCaption}, {109, 2, 49, editor::CoastLockingCaption}, {110, 3, -1, QString()}};
     for (int k = 0; k < 3; ++k) {
         const LockingRow& row = locking[k];
         const int top = rowTop(k + 1);
+        const QString& text = editor::drivetrainCaption(row.comboIndex);
         QLabel* caption =
-            makeLabel(c.DifferentialLocking, indexedName("Label1", row.captionIndex), LabelKind::Caption, row.caption);
+            makeLabel(c.DifferentialLocking, indexedName("Label1", row.captionIndex), LabelKind::Caption, text);
         placeTwips(caption, 120, top, 972, RowHeight);
         c.Label1[row.captionIndex] = caption;
-        c.Combo1[row.comboIndex] = makeCombo(c.DifferentialLocking, indexedName("Combo1", row.comboIndex), row.caption,
-                                             1320, top, 735, RowPitch);
+        c.Combo1[row.comboIndex] =
+            makeCombo(c.DifferentialLocking, indexedName("Combo1", row.comboIndex), text, 1320, top, 735, RowPitch);
         if (row.percentIndex >= 0) {
             QLabel* percent =
                 makeLabel(c.DifferentialLocking, indexedName("Label2", row.percentIndex), LabelKind::Value);
@@ -293,12 +282,13 @@ void buildDrivetrain(FormControls& c)
         }
     }
 
+    const QString& differential = editor::drivetrainCaption(0);
     QLabel* ratioCaption =
-        makeLabel(c.DifferentialGearing, indexedName("Label1", 107), LabelKind::Caption, "Differential Ratio");
+        makeLabel(c.DifferentialGearing, indexedName("Label1", 107), LabelKind::Caption, differential);
     placeTwips(ratioCaption, 120, rowTop(1), 1215, RowHeight);
     c.Label1[107] = ratioCaption;
-    c.Combo1[0] = makeCombo(c.DifferentialGearing, indexedName("Combo1", 0), "Differential Ratio", 1800, rowTop(1), 852,
-                            RowHeight);
+    c.Combo1[0] =
+        makeCombo(c.DifferentialGearing, indexedName("Combo1", 0), differential, 1800, rowTop(1), 852, RowHeight);
 }
 
 void buildTopRow(FormControls& c)

@@ -1,6 +1,8 @@
 #include "window/StartupForm.h"
 
 #include "catalogue/CatalogueErrors.h"
+#include "window/ChangeMarks.h"
+#include "window/CompareCommand.h"
 #include "window/ChartView.h"
 #include "window/DrivetrainSelectors.h"
 #include "window/EditOptions.h"
@@ -83,6 +85,9 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
         emit documentShown();
     });
     buildEditMenu();
+    m_compare = new CompareCommand(*this);
+    auto* marks = new ChangeMarks(*m_ctx, this);
+    connect(this, &StartupForm::documentShown, marks, &ChangeMarks::showMarks);
     connectHandlers();
     connect(this, &StartupForm::documentShown, this, [this] { ShowSetupNotes(*m_ctx); });
     connect(m_controls.scaledArea, &ScaledArea::scaled, this, &StartupForm::followScale);
@@ -146,6 +151,7 @@ void StartupForm::connectHandlers()
         {c.MnuNew, [&h] { h.files.MnuNew_Click(); }},
         {c.MnuOpen, [&h] { h.files.MnuOpen_Click(); }},
         {c.MnuSetupLibrary, [this] { showSetupLibrary(*this); }},
+        {c.MnuCompare, [this] { m_compare->MnuCompare_Click(); }},
         {c.MnuSave, [&h] { h.files.MnuSave_Click(); }},
         {c.MnuSaveAs, [&h] { h.files.MnuSaveAs_Click(); }},
         {c.MnuRevert, [&h] { h.files.MnuRevert_Click(); }},

@@ -24,6 +24,7 @@
 
 namespace tw {
 
+class CompareCommand;
 class DocumentHistory;
 struct ResolutionScale;
 
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<Handlers> m_handlers;
     DocumentHistory* m_history = nullptr;
     bool m_loaded = false; // Form_Load has run to its end
+    CompareCommand* m_compare = nullptr;
 };
 
 } // namespace tw

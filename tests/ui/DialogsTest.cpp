@@ -2,6 +2,7 @@
 
 #include "ui/About.h"
 #include "files/FileDialogFilter.h"
+#include "files/ModYearChoices.h"
 #include "ui/FrmHelp.h"
 #include "ui/FrmInstallDelete.h"
 #include "ui/FrmModYear.h"
@@ -20,6 +21,7 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tw;
@@ -32,6 +34,7 @@ private slots:
     void modYearChoice();
     void modYearClosedGivesNoResult();
     void modYearDialogsShowOnlyTheirButtons();
+    void modYearButtonsOfferTheChoicesTheCommandLineNames();
     void installDeleteDialog();
     void filters_data();
     void filters();
@@ -127,6 +130,23 @@ void DialogsTest::modYearDialogsShowOnlyTheirButtons()
     // The buttons designed outside the client area can neither be seen nor reached by the keyboard.
     QVERIFY(two.Command1[1]->isHidden() && two.Command1[3]->isHidden());
     QVERIFY(!two.Command1[4] && !two.Command1[5]);
+}
+
+void DialogsTest::modYearButtonsOfferTheChoicesTheCommandLineNames()
+{
+    const std::pair<std::unique_ptr<FrmModYear>, ModYearDialog> dialogs[] = {
+        {makeModYear(1), ModYearDialog::NewFormat}, {makeModYear(2), ModYearDialog::OldFormat}};
+    for (const auto& [frm, question] : dialogs) {
+        std::vector<std::pair<int, int16_t>> shown; // left edge, mod
+        for (size_t i = 0; i < frm->Command1.size(); ++i)
+            if (frm->Command1[i] && !frm->Command1[i]->isHidden())
+                shown.emplace_back(frm->Command1[i]->x(), frm->modIndexOf(static_cast<int>(i)));
+        std::sort(shown.begin(), shown.end());
+        std::vector<int16_t> mods;
+        for (const auto& button : shown)
+            mods.push_back(button.second);
+        QCOMPARE(mods, fileops::modYearChoices(question));
+    }
 }
 
 void DialogsTest::installDeleteDialog()

@@ -310,7 +310,7 @@ void MainWindowTest::menuStructure()
         bar << action->text();
     QCOMPARE(bar, QStringList({"&File", "&Edit", "&Tools", "&Help"}));
     QCOMPARE(describe(m_c.MnuFile),
-             QStringList({"MnuOpen &Open...", "MnuSetupLibrary Setup &Library...", "-", "MnuSave &Save",
+             QStringList({"MnuOpen &Open...", "MnuSetupLibrary Setup &Library...", "MnuCompare &Compare With...", "-", "MnuSave &Save",
                           "MnuSaveAs Save &As...", "MnuNew &New", "-", "MnuRevert &Revert To Default", "-",
                           "MnuExport &Export Text File", "-", "MnuExit E&xit"}));
     QCOMPARE(describe(m_c.MnuTools),
@@ -326,6 +326,7 @@ void MainWindowTest::menuStructure()
         {m_c.MnuSaveAs, QKeySequence("Ctrl+Shift+S")}, {m_c.MnuExport, QKeySequence("Ctrl+E")},
         {m_c.MnuHelp2, QKeySequence("F1")},      {m_c.MnuExit, QKeySequence("Ctrl+Q")},
         {m_c.MnuSetupLibrary, QKeySequence("Ctrl+L")},
+        {m_c.MnuCompare, QKeySequence("Ctrl+D")},
     };
     for (const auto& [action, keys] : shortcuts)
         QCOMPARE(action->shortcut(), keys);

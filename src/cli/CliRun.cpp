@@ -1,0 +1,174 @@
+#include "cli/CliRun.h"
+
+#include "cli/Subcommand.h"
+
+#include "catalogue/ModCatalogue.h"
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <algorithm>
+
+namespace tw::cli {
+
+namespace {
+
+const QString Help = QStringLiteral("help");
+const QString Version = QStringLiteral("version");
+const QString ProgramDir = QStringLiteral("program-dir");
+const QString Mod = QStringLiteral("mod");
+
+QList<QCommandLineOption> commonOptions()
+{
+    return {QCommandLineOption({QStringLiteral("h"), Help}, QStringLiteral("Show this help.")),
+            QCommandLineOption(ProgramDir,
+                               QStringLiteral("Read the data files of the Tunewright program folder DIR instead of "
+                                              "the folder this command stands in."),
+                               QStringLiteral("DIR")),
+            QCommandLineOption(Mod,
+                               QStringLiteral("Take every file as a setup of this mod (as the Mod list names it: "
+                                              "1967, 1969EX, GT, ...), also where the mod-year question would ask."),
+                               QStringLiteral("NAME"))};
+}
+
+void printTo(FILE* stream, const QString& text)
+{
+    QFile file;
+    file.open(stream, QIODevice::WriteOnly);
+    file.write(text.toUtf8());
+}
+
+QString programName()
+{
+    return QStringLiteral("tunewright-cli");
+}
+
+QString topHelp()
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Tunewright's file work without the window, on many setup files at once."));
+    parser.addOptions(commonOptions());
+    parser.addOption(QCommandLineOption(Version, QStringLiteral("Show the version.")));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("One of the commands below."),
+                                 QStringLiteral("command [options] FILE..."));
+    QString text = parser.helpText() + QStringLiteral("\nCommands:\n");
+    for (const Subcommand& command : subcommands())
+        text += QStringLiteral("  %1  %2\n").arg(command.name.leftJustified(9), command.summary);
+    return text + QStringLiteral("\n\"%1 COMMAND --help\" shows the options of a command.\n").arg(programName());
+}
+
+const Subcommand* findCommand(const QString& name)
+{
+    const std::vector<Subcommand>& table = subcommands();
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&name](const Subcommand& command) { return command.name == name; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+// The command word: the first argument that is neither an option nor the value of one. Every option of
+// every command is known here, so that "--units metric show" does not take "metric" for the command.
+QString commandWord(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.addOptions(commonOptions());
+    parser.addOption(QCommandLineOption(Version, QString()));
+    QStringList known;
+    for (const Subcommand& command : subcommands())
+        for (const QCommandLineOption& option : command.options)
+            if (!known.contains(option.names().first())) {
+                known << option.names().first();
+                parser.addOption(option);
+            }
+    if (!parser.parse(arguments))
+        throw UsageError(parser.errorText());
+    if (parser.isSet(Version) && parser.positionalArguments().isEmpty())
+        return Version;
+    if (parser.positionalArguments().isEmpty())
+        return parser.isSet(Help) ? Help : QString();
+    return parser.positionalArguments().first();
+}
+
+// The program folder holds every mod's data files, or no file can be opened.
+QString programDirectory(const QCommandLineParser& parser)
+{
+    const QString directory =
+        parser.isSet(ProgramDir) ? parser.value(ProgramDir) : QCoreApplication::applicationDirPath();
+    for (int mod = 0; mod < catalogue::ModCount; ++mod)
+        for (const QString& name : {catalogue::setupDataFileName(mod), catalogue::gearDataFileName(mod)})
+            if (!paths::fileExists(paths::join(directory, name)))
+                throw UsageError(QStringLiteral("%1 is no Tunewright program folder: it has no \"%2\"; "
+                                                "--program-dir names one")
+                                     .arg(directory, name));
+    return directory;
+}
+
+std::optional<int16_t> chosenMod(const QCommandLineParser& parser)
+{
+    if (!parser.isSet(Mod))
+        return std::nullopt;
+    const std::optional<int16_t> mod = catalogue::modIndexOf(parser.value(Mod));
+    if (!mod) {
+        QStringList names;
+        for (int16_t index : catalogue::displayOrder())
+            names << catalogue::modName(index);
+        throw UsageError(QStringLiteral("--mod %1: no such mod; the mods are %2")
+                             .arg(parser.value(Mod), names.join(QStringLiteral(", "))));
+    }
+    return mod;
+}
+
+int runCommand(const Subcommand& command, const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(command.description);
+    parser.addOptions(commonOptions());
+    parser.addOptions(command.options);
+    parser.addPositionalArgument(command.name, QStringLiteral("This command."), command.name);
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Setup files."), command.filesSyntax);
+    if (!parser.parse(arguments))
+        throw UsageError(parser.errorText());
+    if (parser.isSet(Help)) {
+        printTo(stdout, parser.helpText());
+        return ExitOk;
+    }
+    const QStringList files = parser.positionalArguments().mid(1);
+    if (files.size() < command.minFiles || (command.maxFiles >= 0 && files.size() > command.maxFiles))
+        throw UsageError(QStringLiteral("%1 takes %2").arg(command.name, command.filesSyntax));
+    CliSession session(programDirectory(parser), chosenMod(parser));
+    return command.run(session, parser, files);
+}
+
+} // namespace
+
+int runCli(const QStringList& arguments)
+{
+    try {
+        const QString word = commandWord(arguments);
+        if (word == Version) {
+            printTo(stdout, QStringLiteral("%1 %2.%3.%4\n")
+                                .arg(programName())
+                                .arg(TW_VERSION_MAJOR)
+                                .arg(TW_VERSION_MINOR)
+                                .arg(TW_VERSION_PATCH));
+            return ExitOk;
+        }
+        if (word == Help) {
+            printTo(stdout, topHelp());
+            return ExitOk;
+        }
+        if (word.isEmpty())
+            throw UsageError(QStringLiteral("no command given"));
+        const Subcommand* command = findCommand(word);
+        if (!command)
+            throw UsageError(QStringLiteral("no command \"%1\"").arg(word));
+        return runCommand(*command, arguments);
+    } catch (const UsageError& error) {
+        printTo(
+            stderr,
+            QStringLiteral("%1: %2\n\"%1 --help\" lists the commands and options.\n").arg(programName(), error.text()));
+        return ExitUsage;
+    }
+}
+
+} // namespace tw::cli

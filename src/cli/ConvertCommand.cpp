@@ -1,0 +1,69 @@
+#include "cli/OutputDirectory.h"
+#include "cli/Subcommand.h"
+
+#include "document/SetupCommands.h"
+#include "files/SetupFileRules.h"
+#include "platform/Paths.h"
+#include "setup/SetupFile.h"
+
+namespace tw::cli {
+
+namespace {
+
+const QString To = QStringLiteral("to");
+const QString InPlace = QStringLiteral("in-place");
+
+bool shortChosen(const QCommandLineParser& parser)
+{
+    const QString format = parser.value(To);
+    if (format != QLatin1String("short") && format != QLatin1String("long"))
+        throw UsageError(QStringLiteral("--to takes short or long"));
+    return format == QLatin1String("short");
+}
+
+int runConvert(CliSession& session, const QCommandLineParser& parser, const QStringList& files)
+{
+    const bool toShort = shortChosen(parser);
+    const std::optional<QString> directory = outputDirectory(parser);
+    if (directory.has_value() == parser.isSet(InPlace))
+        throw UsageError(QStringLiteral("convert writes either into -o DIR or --in-place"));
+    for (const QString& path : files) {
+        const std::optional<SetupDocument> document = session.open(path);
+        if (!document)
+            continue;
+        // As Save: the default setups are never written over.
+        if (fileops::isDefaultSetupName(document->SetupFileName)) {
+            session.fail(path, QStringLiteral("a default setup is never overwritten; copy it under another name"));
+            continue;
+        }
+        const std::variant<QByteArray, UserMessage> encoded = document::encodedSetup(*document, toShort);
+        if (const UserMessage* failure = std::get_if<UserMessage>(&encoded)) {
+            session.fail(path, failure->text);
+            continue;
+        }
+        const QString target = directory ? paths::join(*directory, paths::fileName(path)) : path;
+        if (!WriteSetupFile(target, SetupImage(std::get<QByteArray>(encoded))))
+            session.fail(target, QStringLiteral("cannot be written; the file there is as it was"));
+    }
+    return session.status();
+}
+
+} // namespace
+
+Subcommand convertCommand()
+{
+    Subcommand command;
+    command.name = QStringLiteral("convert");
+    command.summary = QStringLiteral("Write setups in the short or the long format.");
+    command.description =
+        QStringLiteral("Writes the bytes Save would write after Save As Format chose --to: 1965 and 1967\n"
+                       "setups take that format, the others keep theirs. Each file is replaced whole,\n"
+                       "into -o DIR or --in-place; the default setups are never written over.");
+    command.options = {
+        QCommandLineOption(To, QStringLiteral("The format to write: short or long."), QStringLiteral("short|long")),
+        outputOption(), QCommandLineOption(InPlace, QStringLiteral("Replace each file by its converted bytes."))};
+    command.run = runConvert;
+    return command;
+}
+
+} // namespace tw::cli

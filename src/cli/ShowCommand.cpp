@@ -1,0 +1,79 @@
+#include "cli/DisplayOptions.h"
+#include "cli/Subcommand.h"
+
+#include "compare/ShownValues.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace tw::cli {
+
+namespace {
+
+const QString Json = QStringLiteral("json");
+
+QByteArray jsonLine(const QString& path, const std::vector<shown::ShownValue>& values)
+{
+    QJsonArray rows;
+    for (const shown::ShownValue& value : values) {
+        if (!value.shown)
+            continue;
+        QJsonObject row{{QStringLiteral("caption"), value.caption},
+                        {QStringLiteral("shown"), value.text},
+                        {QStringLiteral("stored"), value.stored}};
+        if (value.number)
+            row.insert(QStringLiteral("number"), *value.number);
+        rows.append(row);
+    }
+    const QJsonObject file{{QStringLiteral("file"), path}, {QStringLiteral("values"), rows}};
+    return QJsonDocument(file).toJson(QJsonDocument::Compact) + '\n';
+}
+
+int runShow(CliSession& session, const QCommandLineParser& parser, const QStringList& files)
+{
+    const shown::ShowOptions options = displayChoice(parser);
+    const bool json = parser.isSet(Json);
+    bool first = true;
+    for (const QString& path : files) {
+        const std::optional<SetupDocument> document = session.open(path);
+        if (!document)
+            continue;
+        const std::vector<shown::ShownValue> values = shown::shownValues(*document, options);
+        if (json) {
+            session.write(jsonLine(path, values));
+            continue;
+        }
+        // As head does: a title over each file's lines once there are several.
+        if (files.size() > 1) {
+            if (!first)
+                session.print(QString());
+            session.print(QStringLiteral("==> %1 <==").arg(path));
+        }
+        first = false;
+        for (const shown::ShownValue& value : values)
+            if (value.shown)
+                session.print(value.caption + QStringLiteral(": ") + value.text);
+    }
+    return session.status();
+}
+
+} // namespace
+
+Subcommand showCommand()
+{
+    Subcommand command;
+    command.name = QStringLiteral("show");
+    command.summary = QStringLiteral("Print every value the window shows.");
+    command.description =
+        QStringLiteral("Prints every value the window shows, one \"Caption: value\" per line, with the\n"
+                       "window's captions and texts (in the C locale): the chassis values, the gear rows\n"
+                       "the car has, the differential, both angles, the clutches, both locking\n"
+                       "percentages, the mod, the chassis and the formula.");
+    command.options = displayOptions();
+    command.options << QCommandLineOption(Json, QStringLiteral("Print one JSON object per file."));
+    command.run = runShow;
+    return command;
+}
+
+} // namespace tw::cli

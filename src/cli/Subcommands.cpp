@@ -1,0 +1,12 @@
+#include "cli/Subcommand.h"
+
+namespace tw::cli {
+
+const std::vector<Subcommand>& subcommands()
+{
+    static const std::vector<Subcommand> table{showCommand(), reportCommand(), convertCommand(), validateCommand(),
+                                               diffCommand()};
+    return table;
+}
+
+} // namespace tw::cli
