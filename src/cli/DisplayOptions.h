@@ -10,7 +10,11 @@
 
 namespace tw::cli {
 
+QCommandLineOption unitsOption();
+// --units and --fine.
 QList<QCommandLineOption> displayOptions();
+// True for --units metric; UsageError for units other than english and metric.
+bool metricChosen(const QCommandLineParser& parser);
 // UsageError for units other than english and metric.
 shown::ShowOptions displayChoice(const QCommandLineParser& parser);
 

@@ -47,5 +47,6 @@ Subcommand reportCommand();
 Subcommand convertCommand();
 Subcommand validateCommand();
 Subcommand diffCommand();
+Subcommand gearsCommand();
 
 } // namespace tw::cli

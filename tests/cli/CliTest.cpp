@@ -8,6 +8,8 @@
 
 #include "compare/SetupComparison.h"
 #include "files/TextReport.h"
+#include "gearing/GearingSheet.h"
+#include "gearing/GearingSheetText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -88,7 +90,7 @@ private slots:
         QCOMPARE(run({"--version"}).out, QString("tunewright-cli 2.7.0\n"));
         const Run help = run({"--help"});
         QCOMPARE(help.status, 0);
-        for (const QString& command : {"show", "report", "convert", "validate", "diff"})
+        for (const QString& command : {"show", "report", "convert", "validate", "diff", "gears"})
             QVERIFY2(help.out.contains("\n  " + command + " "), qPrintable(command));
         const Run showHelp = run({"show", "--help"});
         QCOMPARE(showHelp.status, 0);
@@ -305,6 +307,22 @@ private slots:
         }
         QCOMPARE(complete("tunewright-cli show --units m"), QStringList({"metric"}));
         QCOMPARE(complete("tunewright-cli validate a.be1 b"), QStringList({"FILE"}));
+    }
+
+    // The sheet the Gearing Sheet window shows, in the C locale, with the car above it; a file of a shared
+    // chassis code needs --mod, and the batch goes on past it.
+    void gearsPrintsTheSheet()
+    {
+        const Run gears = run({"gears", "--units", "metric", "a.be1", "c.lo1"});
+        QCOMPARE(gears.status, 1);
+        QVERIFY(gears.err.contains("c.lo1") && gears.err.contains("--mod"));
+        const SetupDocument opened = openedSetup("66", 2, "a.be1");
+        const gearing::GearingSheet sheet = gearing::computeGearingSheet(opened, true);
+        const QString expected = "==> a.be1 <==\n" + gearing::gearingSheetCaption(sheet, QLocale::c()) + "\n" +
+                                 gearing::gearingSheetTable(sheet, QLocale::c());
+        QCOMPARE(gears.out, expected);
+        QVERIFY(gears.out.contains("Speeds in km/h"));
+        QCOMPARE(run({"gears", "--mod", "1967", "c.lo1"}).status, 0);
     }
 
     void failedWritesLeaveNoPartialFile()
