@@ -48,5 +48,6 @@ Subcommand convertCommand();
 Subcommand validateCommand();
 Subcommand diffCommand();
 Subcommand gearsCommand();
+Subcommand initSettingsCommand();
 
 } // namespace tw::cli

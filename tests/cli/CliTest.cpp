@@ -10,6 +10,9 @@
 #include "files/TextReport.h"
 #include "gearing/GearingSheet.h"
 #include "gearing/GearingSheetText.h"
+#include "settings/FirstRun.h"
+#include "settings/ProgramSettings.h"
+#include "common/Fixtures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -323,6 +326,24 @@ private slots:
         QCOMPARE(gears.out, expected);
         QVERIFY(gears.out.contains("Speeds in km/h"));
         QCOMPARE(run({"gears", "--mod", "1967", "c.lo1"}).status, 0);
+    }
+
+    // The first settings file of a new program folder, as the first run writes it; one already there and
+    // a folder that is no installation are refused.
+    void initSettingsWritesAFirstSettingsFile()
+    {
+        const TempProgramDir program;
+        const TempInstallation installation;
+        const QStringList args{"--program-dir", program.path(), "init-settings", installation.path()};
+        QCOMPARE(run(args).status, 0);
+        const QString file = program.file("Tunewright Program Settings.ini");
+        QCOMPARE(install::parseProgramSettings(readFile(file)), install::defaultSettings(installation.path()));
+        const Run again = run(args);
+        QCOMPARE(again.status, 1);
+        QVERIFY(again.err.contains("already there"));
+        QFile::remove(file);
+        QCOMPARE(run({"--program-dir", program.path(), "init-settings", m_dir.path()}).status, 1);
+        QVERIFY(!QFileInfo::exists(file));
     }
 
     void failedWritesLeaveNoPartialFile()
