@@ -10,7 +10,6 @@
 #include "ui/Resources.h"
 #include "ui/ScaledArea.h"
 #include "setup/SlotNames.h"
-#include "editing/DisplayTables.h"
 #include "ui/Twips.h"
 #include "ui/WrappingCheckBox.h"
 

@@ -104,7 +104,8 @@ void PictureArea::setPoint(QPointF at)
     const qreal w = m_drawWidth * m_penScale;
     const QPointF centre = m_penScale == 1.0 ? QPointF(at.toPoint()) : at;
     // At the design scale the dot keeps its whole-pixel offset (half the width rounded down).
-    const qreal half = m_penScale == 1.0 ? static_cast<qreal>(m_drawWidth / 2) : w / 2;
+    const int wholeHalf = m_drawWidth / 2;
+    const qreal half = m_penScale == 1.0 ? wholeHalf : w / 2;
     paint(
         [&](QPainter& painter) { painter.fillRect(QRectF(centre.x() - half, centre.y() - half, w, w), m_foreColor); });
 }
