@@ -57,7 +57,7 @@ template <typename Load> bool loads(Load&& load, const QStringList& expectedMess
         try {
             load();
         } catch (const catalogue::DataFileError& e) {
-            fuzz::require(expectedMessages.contains(e.text()) && e.icon() == MessageIcon::Critical,
+            fuzz::require(expectedMessages.contains(e.message().text) && e.message().icon == MessageIcon::Critical,
                           "a refused data file gives its missing-file or damaged-file message");
             throw;
         }
