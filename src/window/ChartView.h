@@ -8,6 +8,7 @@
 #include "window/FormContext.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace tw {
 
@@ -21,13 +22,29 @@ public:
     // Also sets Frame2's caption and moves the MaxSpeed line.
     void DrawSpeedBandsChart(int16_t modIndex, int16_t chassisIndex);
 
+    // While held, a draw only notes its chart; release draws each noted chart once, torque first, for the
+    // last mod and chassis asked. Start-up holds them: its handlers would each redraw a chart that the
+    // next one redraws again before the window is shown.
+    void holdDrawing() { m_held = true; }
+    void releaseDrawing();
+
 private:
+    struct Car
+    {
+        int16_t modIndex;
+        int16_t chassisIndex;
+    };
+    void drawTorqueChart(Car car);
+    void drawSpeedBandsChart(Car car);
     charts::ChartScale scale() const;
 
     FormContext& m_ctx;
     charts::EngineCurve m_curve{};
     charts::PlotArea m_torqueArea;
     charts::PlotArea m_speedArea;
+    bool m_held = false;
+    std::optional<Car> m_heldTorque;
+    std::optional<Car> m_heldSpeedBands;
 };
 
 } // namespace tw
