@@ -6,8 +6,6 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -28,7 +26,8 @@ std::optional<QStringList> readLines(const QString& path)
     const QString text = QString::fromLatin1(*bytes);
     QStringList lines;
     if (text.contains(u'\r')) {
-        lines = text.split(QRegularExpression(QStringLiteral("\r\n?")));
+        // CR and CR LF end a line; the LF of a CR LF, as any other LF, is no part of a line.
+        lines = text.split(u'\r');
         for (QString& line : lines)
             line.remove(u'\n');
     } else {
@@ -70,15 +69,16 @@ void checkListLimits(const SetupDataTable& table)
 QStringList splitFields(const QString& line, int count)
 {
     QStringList fields;
-    QString rest = line;
+    fields.reserve(count);
+    qsizetype from = 0;
     for (int i = 0; i < count; ++i) {
-        const qsizetype comma = rest.indexOf(',');
+        const qsizetype comma = line.indexOf(u',', from);
         if (comma < 0) {
-            fields << rest;
+            fields << line.mid(from);
             continue;
         }
-        fields << rest.left(comma);
-        rest = rest.mid(comma + 1);
+        fields << line.mid(from, comma - from);
+        from = comma + 1;
     }
     return fields;
 }

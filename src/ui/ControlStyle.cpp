@@ -62,13 +62,11 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, LabelKind kind, co
     label->setObjectName(objectName);
     if (kind == LabelKind::Value) {
         label->setAlignment(Qt::AlignCenter);
-        label->setFrameShape(QFrame::Box);
-        label->setFrameShadow(QFrame::Plain);
-        label->setLineWidth(1);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain); // one line wide, as every frame starts
+        // Filled like an entry field, with the window's text colour: roles, not a palette of its own per box.
         label->setAutoFillBackground(true);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
-        label->setPalette(palette);
+        label->setBackgroundRole(QPalette::Base);
+        label->setForegroundRole(QPalette::WindowText);
     }
     return label;
 }

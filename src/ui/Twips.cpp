@@ -1,19 +1,46 @@
 #include "ui/Twips.h"
 
-#include <QVariant>
+#include <QHash>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tw {
 
 namespace {
 
-const char* const DesignRectProperty = "twDesignRect";
-const char* const DesignLineProperty = "twDesignLine";
-const char* const DesignLineWidthProperty = "twDesignLineWidth";
-const char* const FixedHeightProperty = "twFixedDesignHeight";
+struct DesignGeometry
+{
+    QRect rect;
+    std::optional<QLine> line;
+    int lineWidth = 0;
+    bool fixedHeight = false;
+};
+
+// The design geometry of every placed widget, until it is destroyed. A table rather than dynamic
+// properties: each property look-up first compares the name with all of the class's own properties,
+// and the scaling looks up every control of the window several times.
+using DesignTable = QHash<const QWidget*, DesignGeometry>;
+Q_GLOBAL_STATIC(DesignTable, designs)
+
+DesignGeometry& designOf(QWidget* widget)
+{
+    const auto found = designs->find(widget);
+    if (found != designs->end())
+        return *found;
+    QObject::connect(widget, &QObject::destroyed, [widget] {
+        if (!designs.isDestroyed())
+            designs->remove(widget);
+    });
+    return *designs->insert(widget, {});
+}
+
+DesignGeometry designFor(const QWidget* widget)
+{
+    return designs->value(widget);
+}
 
 int toPixels(double twips, float scale)
 {
@@ -44,45 +71,46 @@ QRect linePixels(QLine twips, int penWidthPixels, float sx, float sy)
 void placeTwips(QWidget* widget, int left, int top, int width, int height)
 {
     const QRect twips(left, top, width, height);
-    widget->setProperty(DesignRectProperty, twips);
+    designOf(widget).rect = twips;
     widget->setGeometry(scaledPixels(twips, 1.0f, 1.0f));
 }
 
 void placeLineTwips(QWidget* widget, QLine ends, int penWidthPixels)
 {
-    widget->setProperty(DesignLineProperty, ends);
-    widget->setProperty(DesignLineWidthProperty, penWidthPixels);
+    DesignGeometry& design = designOf(widget);
+    design.line = ends;
+    design.lineWidth = penWidthPixels;
     widget->setGeometry(linePixels(ends, penWidthPixels, 1.0f, 1.0f));
 }
 
 QRect designRect(const QWidget* widget)
 {
-    return widget->property(DesignRectProperty).toRect();
+    return designFor(widget).rect;
 }
 
 void setFixedDesignHeight(QWidget* widget)
 {
-    widget->setProperty(FixedHeightProperty, true);
+    designOf(widget).fixedHeight = true;
 }
 
 bool hasFixedDesignHeight(const QWidget* widget)
 {
-    return widget->property(FixedHeightProperty).toBool();
+    return designFor(widget).fixedHeight;
 }
 
 bool hasDesignLine(const QWidget* widget)
 {
-    return widget->property(DesignLineProperty).isValid();
+    return designFor(widget).line.has_value();
 }
 
 QLine designLine(const QWidget* widget)
 {
-    return widget->property(DesignLineProperty).toLine();
+    return designFor(widget).line.value_or(QLine());
 }
 
 int designLineWidth(const QWidget* widget)
 {
-    return widget->property(DesignLineWidthProperty).toInt();
+    return designFor(widget).lineWidth;
 }
 
 } // namespace tw

@@ -16,6 +16,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace tw {
 
 namespace {
@@ -56,23 +58,48 @@ charts::ChartScale ChartView::scale() const
 
 void ChartView::DrawTorqueChart(int16_t modIndex, int16_t chassisIndex)
 {
+    if (m_held)
+        m_heldTorque = Car{modIndex, chassisIndex};
+    else
+        drawTorqueChart({modIndex, chassisIndex});
+}
+
+void ChartView::DrawSpeedBandsChart(int16_t modIndex, int16_t chassisIndex)
+{
+    if (m_held)
+        m_heldSpeedBands = Car{modIndex, chassisIndex};
+    else
+        drawSpeedBandsChart({modIndex, chassisIndex});
+}
+
+void ChartView::releaseDrawing()
+{
+    m_held = false;
+    if (const std::optional<Car> car = std::exchange(m_heldTorque, std::nullopt))
+        drawTorqueChart(*car);
+    if (const std::optional<Car> car = std::exchange(m_heldSpeedBands, std::nullopt))
+        drawSpeedBandsChart(*car);
+}
+
+void ChartView::drawTorqueChart(Car car)
+{
     m_ctx.state.trace("DrawTorqueChart");
     try {
-        charts::paintTorqueChart(*m_ctx.controls.PictureChart, m_torqueArea, m_curve, modIndex, chassisIndex,
+        charts::paintTorqueChart(*m_ctx.controls.PictureChart, m_torqueArea, m_curve, car.modIndex, car.chassisIndex,
                                  m_ctx.state.Document.FormulaIndex, scale());
     } catch (const charts::EngineCurveError& error) {
         endProgram(m_ctx.dialogs, error.message());
     }
 }
 
-void ChartView::DrawSpeedBandsChart(int16_t modIndex, int16_t chassisIndex)
+void ChartView::drawSpeedBandsChart(Car car)
 {
     FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
     s.trace("DrawSpeedBandsChart");
     charts::SpeedChartInput input;
-    input.mod = modIndex;
-    input.chassis = chassisIndex;
+    input.mod = car.modIndex;
+    input.chassis = car.chassisIndex;
     input.formula = s.Document.FormulaIndex;
     input.metric = s.UnitsIndex != 0;
     for (int gear = 0; gear < 6; ++gear) {

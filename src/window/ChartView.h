@@ -29,7 +29,20 @@ public:
     // The gear row and road speed at a pixel of the speed chart as last drawn; none off its rows and axis.
     std::optional<QString> speedChartTextAt(QPoint at) const;
 
+    // While held, a draw only notes its chart; release draws each noted chart once, torque first, for the
+    // last mod and chassis asked. Start-up holds them: its handlers would each redraw a chart that the
+    // next one redraws again before the window is shown.
+    void holdDrawing() { m_held = true; }
+    void releaseDrawing();
+
 private:
+    struct Car
+    {
+        int16_t modIndex;
+        int16_t chassisIndex;
+    };
+    void drawTorqueChart(Car car);
+    void drawSpeedBandsChart(Car car);
     charts::ChartScale scale() const;
 
     FormContext& m_ctx;
@@ -37,6 +50,9 @@ private:
     charts::PlotArea m_torqueArea;
     charts::PlotArea m_speedArea;
     charts::SpeedChartMapping m_speedMapping;
+    bool m_held = false;
+    std::optional<Car> m_heldTorque;
+    std::optional<Car> m_heldSpeedBands;
 };
 
 } // namespace tw

@@ -288,6 +288,8 @@ void StartupForm::Form_Load()
     s.ResolutionScaleX = scale.x;
     s.ResolutionScaleY = scale.y;
 
+    // The selections below each redraw a chart; drawn once, when all are made.
+    h.charts.holdDrawing();
     h.installs.ReadProgramSettings();
     // The slot, offset, chassis, unit and engine tables are built into the program: nothing to fill.
     h.directories.InstallDirFromCommandLine();
@@ -299,6 +301,7 @@ void StartupForm::Form_Load()
     SelectSavedUnits();
     h.drivetrain.FillDrivetrainSelectors();
     h.display.RefreshAllValues();
+    h.charts.releaseDrawing();
 
     s.StartedWithFile = 0;
     s.TrackSelectArmed = -1;

@@ -9,9 +9,13 @@
 #include "catalogue/ModCatalogue.h"
 #include "files/FileMessages.h"
 #include "platform/ProgramEnd.h"
+#include "ui/LineElement.h"
+#include "ui/PictureArea.h"
+#include "window/ChartView.h"
 
 #include <QAction>
 #include <QDir>
+#include <QGroupBox>
 #include <QTest>
 
 using namespace tw;
@@ -376,6 +380,31 @@ private slots:
         // The same kind of pick made by the user afterwards acts.
         pick(h.controls().Combo5, 2);
         QCOMPARE(h.state().TrackIndex, int16_t(2));
+    }
+
+    // Each selection of the start-up touches a chart: each chart is drawn once, for the car it ends on.
+    void startupDrawsEachChartOnce()
+    {
+        FormHarness h;
+        h.saveChoices({.mod = 0, .chassis = 2, .formula = 1, .units = 1});
+        h.form = std::make_unique<StartupForm>(h.dialogs, h.platform);
+        h.state().TraceOn = true;
+        h.form->Form_Load();
+        QCOMPARE(h.state().Trace.count(QStringLiteral("DrawTorqueChart")), 1);
+        QCOMPARE(h.state().Trace.count(QStringLiteral("DrawSpeedBandsChart")), 1);
+
+        const FormControls& c = h.controls();
+        const QImage torque = c.PictureChart->image();
+        const QImage speedBands = c.PictureChart2->image();
+        const QString caption = c.Frame2->title();
+        const QLineF topSpeed = c.MaxSpeed->line();
+        const SetupDocument& d = h.state().Document;
+        h.form->context().charts->DrawTorqueChart(d.ModIndex, d.ChassisIndex);
+        h.form->context().charts->DrawSpeedBandsChart(d.ModIndex, d.ChassisIndex);
+        QCOMPARE(c.PictureChart->image(), torque);
+        QCOMPARE(c.PictureChart2->image(), speedBands);
+        QCOMPARE(c.Frame2->title(), caption);
+        QCOMPARE(c.MaxSpeed->line(), topSpeed);
     }
 };
 
