@@ -14,8 +14,8 @@ private slots:
         GearDataTable gears;
         QBENCHMARK
         {
-            const catalogue::SetupData data = catalogue::LoadSetupData(TW_BUILD_PROGRAM_DIR, 0);
-            catalogue::LoadGearData(TW_BUILD_PROGRAM_DIR, 0, gears);
+            const catalogue::SetupData data = catalogue::loadSetupData(TW_BUILD_PROGRAM_DIR, 0);
+            catalogue::loadGearData(TW_BUILD_PROGRAM_DIR, 0, gears);
         }
     }
 };

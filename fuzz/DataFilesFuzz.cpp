@@ -72,8 +72,8 @@ void useTables(const fuzz::ModTables& tables)
         const DecodeResult result = decodeSetup(defaultImage(), table, tables.gears, Mod);
         DrivetrainPositions positions;
         for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists) {
-            const int items = static_cast<int>(editor::DrivetrainItems(table, tables.gears, list).size());
-            positions.position[static_cast<size_t>(list.comboIndex)] = editor::DrivetrainPosition(table, list, items);
+            const int items = static_cast<int>(editor::drivetrainItems(table, tables.gears, list).size());
+            positions.position[static_cast<size_t>(list.comboIndex)] = editor::drivetrainPosition(table, list, items);
         }
         SetupImage saved = defaultImage();
         EncodeSetup(saved, table, tables.setup.text, positions, result.asymmetricChecked, Mod);
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     writeFile(catalogue::setupDataFileName(Mod), bytes);
     fuzz::ModTables withSetupData{{}, shipped.gears};
     const QString setupDataPath = paths::join(programDir().path(), catalogue::setupDataFileName(Mod));
-    if (loads([&] { withSetupData.setup = catalogue::LoadSetupData(programDir().path(), Mod); },
+    if (loads([&] { withSetupData.setup = catalogue::loadSetupData(programDir().path(), Mod); },
               {catalogue::messages::MissingSetupData, catalogue::messages::damagedSetupData(setupDataPath)})) {
         fuzz::require(withSetupData.setup.table.size() == withSetupData.setup.text.size(),
                       "one table row per text row");
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     writeFile(catalogue::gearDataFileName(Mod), bytes);
     fuzz::ModTables withGearData = shipped;
     const QString gearDataPath = paths::join(programDir().path(), catalogue::gearDataFileName(Mod));
-    if (loads([&] { catalogue::LoadGearData(programDir().path(), Mod, withGearData.gears); },
+    if (loads([&] { catalogue::loadGearData(programDir().path(), Mod, withGearData.gears); },
               {catalogue::messages::MissingGearData, catalogue::messages::damagedGearData(gearDataPath)}))
         useTables(withGearData);
     return 0;

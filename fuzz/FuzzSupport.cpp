@@ -10,8 +10,8 @@ const std::vector<ModTables>& shippedTables()
         std::vector<ModTables> all(ModCount);
         for (int mod = 0; mod < ModCount; ++mod) {
             const bool loaded = completes<catalogue::DataFileError>([&] {
-                all[static_cast<size_t>(mod)].setup = catalogue::LoadSetupData(TW_PROGRAM_DIR, mod);
-                catalogue::LoadGearData(TW_PROGRAM_DIR, mod, all[static_cast<size_t>(mod)].gears);
+                all[static_cast<size_t>(mod)].setup = catalogue::loadSetupData(TW_PROGRAM_DIR, mod);
+                catalogue::loadGearData(TW_PROGRAM_DIR, mod, all[static_cast<size_t>(mod)].gears);
             });
             if (!loaded)
                 fail("the data files are missing from", TW_PROGRAM_DIR);

@@ -83,7 +83,7 @@ QStringList splitFields(const QString& line, int count)
     return fields;
 }
 
-SetupData LoadSetupData(const QString& programDir, int mod)
+SetupData loadSetupData(const QString& programDir, int mod)
 {
     const QString path = paths::join(programDir, setupDataFileName(mod));
     const std::optional<QStringList> lines = readLines(path);
@@ -112,7 +112,7 @@ SetupData LoadSetupData(const QString& programDir, int mod)
     return data;
 }
 
-void LoadGearData(const QString& programDir, int mod, GearDataTable& gears)
+void loadGearData(const QString& programDir, int mod, GearDataTable& gears)
 {
     const QString path = paths::join(programDir, gearDataFileName(mod));
     const std::optional<QStringList> lines = readLines(path);

@@ -25,12 +25,12 @@ struct SetupData
 // message when the file is missing, cannot be read or is no regular file, and with the damaged one when
 // it has fewer rows than the slots need, a number no float holds, or list limits the program cannot
 // show (drivetrain limits beyond 16 bits, gear-set limits outside the gear table).
-SetupData LoadSetupData(const QString& programDir, int mod);
+SetupData loadSetupData(const QString& programDir, int mod);
 
 // Overwrites rows 0..N-1 of gears from the mod's gear data file (N = its lines, at most 90; later lines
 // are ignored) and leaves the rows beyond as they were. Throws DataFileError with the missing-gear-data
 // message when the file is missing or cannot be read, and with the damaged one when a ratio is a
 // number no float holds; gears is then unchanged.
-void LoadGearData(const QString& programDir, int mod, GearDataTable& gears);
+void loadGearData(const QString& programDir, int mod, GearDataTable& gears);
 
 } // namespace tw::catalogue

@@ -95,7 +95,7 @@ std::array<QString, 4> selectedItems(const SetupContent& content)
     std::array<QString, 4> items;
     for (const setupslots::DrivetrainList& list : DrivetrainLists) {
         const auto combo = static_cast<size_t>(list.comboIndex);
-        items[combo] = editor::DrivetrainItems(content.SetupData, content.GearData, list)
+        items[combo] = editor::drivetrainItems(content.SetupData, content.GearData, list)
                            .value(content.Drivetrain.position[combo]);
     }
     return items;
@@ -121,7 +121,7 @@ void fillSlot(ShownValue& value, const Context& c, int slot)
     const SetupDataTable& table = c.content.SetupData;
     value.caption = slotCaption(slot, c.options.unitsIndex);
     value.text =
-        editor::ValueLabelText(table, slot, c.options.unitsIndex, c.options.fineDisplayIndex, c.options.locale);
+        editor::valueLabelText(table, slot, c.options.unitsIndex, c.options.fineDisplayIndex, c.options.locale);
     value.stored = storedValue(slotRow(table, slot).Current);
     value.shown = !setupslots::isWingSlot(slot) || wingShown(c.wings, slot);
     setNumber(value, c.options.locale);
@@ -132,8 +132,8 @@ void fillGear(ShownValue& value, const Context& c, int slot)
     const SetupContent& d = c.content;
     value.caption = slotDisplayName(slot);
     const QString ratio =
-        editor::OverallRatioText(d.SetupData, d.GearData, slot, d.Drivetrain.position[DifferentialCombo]);
-    value.labels = QStringList{editor::GearLabelText(d.SetupData, d.GearData, slot), ratio};
+        editor::overallRatioText(d.SetupData, d.GearData, slot, d.Drivetrain.position[DifferentialCombo]);
+    value.labels = QStringList{editor::gearLabelText(d.SetupData, d.GearData, slot), ratio};
     value.text = value.labels.join(QStringLiteral("  "));
     value.stored = storedValue(slotRow(d.SetupData, slot).Current);
     value.shown = c.gearRows[static_cast<size_t>(slot - setupslots::FirstGearSetSlot)];
@@ -158,8 +158,8 @@ void fillLocking(ShownValue& value, const Context& c, const QString& caption, in
     const QString& clutches = c.items[ClutchesCombo];
     const QString& angle = c.items[static_cast<size_t>(angleCombo)];
     value.caption = caption;
-    value.text = editor::LockingPercentText(clutches, angle, c.options.locale);
-    value.stored = editor::LockingPercent(clutches, angle);
+    value.text = editor::lockingPercentText(clutches, angle, c.options.locale);
+    value.stored = editor::lockingPercent(clutches, angle);
     setNumber(value, c.options.locale);
 }
 

@@ -63,7 +63,7 @@ std::optional<int> listPosition(const SetupContent& mine, const SetupContent& ot
     const editor::ListLimits limits = editor::drivetrainLimits(mine.SetupData, list);
     if (list.slot == setupslots::DifferentialSlot) {
         const std::optional<int> theirs =
-            editor::DifferentialRow(other.SetupData, other.Drivetrain.position[static_cast<size_t>(list.comboIndex)]);
+            editor::differentialRow(other.SetupData, other.Drivetrain.position[static_cast<size_t>(list.comboIndex)]);
         if (!theirs)
             return std::nullopt;
         const std::optional<int> row = gearRowIn(mine.GearData, other.GearData, *theirs, limits.lo, limits.hi);
@@ -71,7 +71,7 @@ std::optional<int> listPosition(const SetupContent& mine, const SetupContent& ot
     }
     const float steps = (slotRow(other.SetupData, list.slot).Current - static_cast<float>(limits.lo)) /
                         static_cast<float>(list.valueStep);
-    const int count = editor::DrivetrainItemCount(mine.SetupData, list);
+    const int count = editor::drivetrainItemCount(mine.SetupData, list);
     if (!(steps >= 0.0f && steps < static_cast<float>(count)) || steps != std::floor(steps))
         return std::nullopt;
     return static_cast<int>(steps);
@@ -86,7 +86,7 @@ bool takeListEntry(SetupContent& mine, const SetupContent& other, int slot)
         if (!position)
             return false;
         mine.Drivetrain.position[static_cast<size_t>(list.comboIndex)] = *position;
-        editor::ApplyDrivetrainSelection(mine.SetupData, list, *position);
+        editor::applyDrivetrainSelection(mine.SetupData, list, *position);
         return true;
     }
     return false;

@@ -26,11 +26,11 @@ void selectDrivetrainPositions(SetupContent& content)
     constexpr int FillOrder[] = {1, 2, 3, 0};
     for (int index : FillOrder) {
         const setupslots::DrivetrainList& list = editor::drivetrainList(index);
-        const int count = editor::DrivetrainItemCount(content.SetupData, list);
-        const int position = editor::DrivetrainPosition(content.SetupData, list, count);
+        const int count = editor::drivetrainItemCount(content.SetupData, list);
+        const int position = editor::drivetrainPosition(content.SetupData, list, count);
         content.Drivetrain.position[static_cast<size_t>(index)] = position;
         if (position >= 0)
-            editor::ApplyDrivetrainSelection(content.SetupData, list, position);
+            editor::applyDrivetrainSelection(content.SetupData, list, position);
     }
 }
 
@@ -71,8 +71,8 @@ ModDetection detectMod(const QString& fileTitle, const SetupImage& image)
 
 ModData readModData(const QString& programDir, int16_t mod)
 {
-    ModData data{catalogue::LoadSetupData(programDir, mod), {}};
-    catalogue::LoadGearData(programDir, mod, data.gears);
+    ModData data{catalogue::loadSetupData(programDir, mod), {}};
+    catalogue::loadGearData(programDir, mod, data.gears);
     return data;
 }
 
@@ -88,10 +88,10 @@ DocumentResult openSetup(const OpenInput& input, const SetupDocument& current)
             opened.SetupData = input.modData->setup.table;
             opened.GearData = input.modData->gears;
         } else {
-            const catalogue::SetupData data = catalogue::LoadSetupData(input.programDir, input.mod);
+            const catalogue::SetupData data = catalogue::loadSetupData(input.programDir, input.mod);
             opened.SetupText = data.text;
             opened.SetupData = data.table;
-            catalogue::LoadGearData(input.programDir, input.mod, opened.GearData);
+            catalogue::loadGearData(input.programDir, input.mod, opened.GearData);
         }
         fileops::checkShowable(input.image, opened.SetupData, opened.GearData, input.mod);
         const int16_t formula = fileops::formulaOfTitle(input.fileTitle);

@@ -26,7 +26,7 @@ QString numberItemText(int value)
     return value < 0 ? digits : QLatin1Char(' ') + digits;
 }
 
-QStringList DrivetrainItems(const SetupDataTable& table, const GearDataTable& gears,
+QStringList drivetrainItems(const SetupDataTable& table, const GearDataTable& gears,
                             const setupslots::DrivetrainList& list)
 {
     const ListLimits limits = drivetrainLimits(table, list);
@@ -40,13 +40,13 @@ QStringList DrivetrainItems(const SetupDataTable& table, const GearDataTable& ge
     return items;
 }
 
-int DrivetrainItemCount(const SetupDataTable& table, const setupslots::DrivetrainList& list)
+int drivetrainItemCount(const SetupDataTable& table, const setupslots::DrivetrainList& list)
 {
     const ListLimits limits = drivetrainLimits(table, list);
     return limits.hi < limits.lo ? 0 : (limits.hi - limits.lo) / list.valueStep + 1;
 }
 
-int DrivetrainPosition(const SetupDataTable& table, const setupslots::DrivetrainList& list, int itemCount)
+int drivetrainPosition(const SetupDataTable& table, const setupslots::DrivetrainList& list, int itemCount)
 {
     const ListLimits limits = drivetrainLimits(table, list);
     const float offset = slotRow(table, list.slot).Current - static_cast<float>(limits.lo);
@@ -57,16 +57,16 @@ int DrivetrainPosition(const SetupDataTable& table, const setupslots::Drivetrain
     return static_cast<int>(position);
 }
 
-float DrivetrainValue(const SetupDataTable& table, const setupslots::DrivetrainList& list, int position)
+float positionValue(const SetupDataTable& table, const setupslots::DrivetrainList& list, int position)
 {
     const ListLimits limits = drivetrainLimits(table, list);
     return static_cast<float>(limits.lo + list.valueStep * position);
 }
 
-SelectionOutcome ApplyDrivetrainSelection(SetupDataTable& table, const setupslots::DrivetrainList& list, int position)
+SelectionOutcome applyDrivetrainSelection(SetupDataTable& table, const setupslots::DrivetrainList& list, int position)
 {
     if (position >= 0)
-        slotRow(table, list.slot).Current = DrivetrainValue(table, list, position);
+        slotRow(table, list.slot).Current = positionValue(table, list, position);
     SelectionOutcome outcome;
     if (list.slot == setupslots::DifferentialSlot) {
         outcome.overallRatios = true;

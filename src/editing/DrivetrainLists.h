@@ -36,28 +36,28 @@ QString numberItemText(int value);
 
 // The items of a list: lo, lo + step, ... up to hi as numbers, or for the differential the RatioText of
 // gear sets lo..hi (RangeError when one lies outside 0..89).
-QStringList DrivetrainItems(const SetupDataTable& table, const GearDataTable& gears,
+QStringList drivetrainItems(const SetupDataTable& table, const GearDataTable& gears,
                             const setupslots::DrivetrainList& list);
 
-// How many items DrivetrainItems lists, without making them.
-int DrivetrainItemCount(const SetupDataTable& table, const setupslots::DrivetrainList& list);
+// How many items drivetrainItems lists, without making them.
+int drivetrainItemCount(const SetupDataTable& table, const setupslots::DrivetrainList& list);
 
 // The position that shows the slot's stored value in a list of itemCount items, rounded halves to
 // even; -1 means no selection. DrivetrainSelectionError for any other position outside the list.
-int DrivetrainPosition(const SetupDataTable& table, const setupslots::DrivetrainList& list, int itemCount);
+int drivetrainPosition(const SetupDataTable& table, const setupslots::DrivetrainList& list, int itemCount);
 
 // The slot value that position p stands for: lo + step x p.
-float DrivetrainValue(const SetupDataTable& table, const setupslots::DrivetrainList& list, int position);
+float positionValue(const SetupDataTable& table, const setupslots::DrivetrainList& list, int position);
 
 struct SelectionOutcome
 {
-    bool overallRatios = false;   // Label2 42..47 are rewritten (OverallRatioText)
-    bool lockingPercents = false; // Label2 50 and 49 are rewritten (LockingPercentText)
+    bool overallRatios = false;   // Label2 42..47 are rewritten (overallRatioText)
+    bool lockingPercents = false; // Label2 50 and 49 are rewritten (lockingPercentText)
     bool redrawSpeedBands = false;
 };
 
 // Stores the value of a selected position in the list's slot and says what to rewrite. With no
 // selection (-1) the stored value stays as it is.
-SelectionOutcome ApplyDrivetrainSelection(SetupDataTable& table, const setupslots::DrivetrainList& list, int position);
+SelectionOutcome applyDrivetrainSelection(SetupDataTable& table, const setupslots::DrivetrainList& list, int position);
 
 } // namespace tw::editor

@@ -42,7 +42,7 @@ int16_t fineDisplayIndex(const EditFlags& flags)
     return flags.FineAdjust != 0 ? 1 : 0;
 }
 
-StepOutcome ConstantTotalRollBarStep(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags)
+StepOutcome constantTotalRollBarStep(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags)
 {
     const int otherSlot = slot == FrontRollBarSlot ? RearRollBarSlot : FrontRollBarSlot;
     SetupDataRow& clicked = slotRow(table, slot);
@@ -64,17 +64,17 @@ StepOutcome ConstantTotalRollBarStep(SetupDataTable& table, int slot, StepDirect
         }
         return outcome;
     }
-    outcome.accepted = PlainStep(clicked, StepDirection::Down, c);
+    outcome.accepted = plainStep(clicked, StepDirection::Down, c);
     // The other end's Maximum is not consulted: it may rise beyond it.
     other.Current = total - clicked.Current;
     return outcome;
 }
 
-StepOutcome ProportionalWheelRateStep(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags,
+StepOutcome proportionalWheelRateStep(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags,
                                       float rearWeightFraction)
 {
     SetupDataRow& clicked = slotRow(table, slot);
-    if (!PlainStep(clicked, direction, stepSize(clicked, flags)))
+    if (!plainStep(clicked, direction, stepSize(clicked, flags)))
         return {};
 
     const float w = rearWeightFraction;

@@ -24,12 +24,12 @@ int16_t fineDisplayIndex(const EditFlags& flags);
 // Roll bar slot 26 or 27 with Constant Rollbars: the other end takes the total minus this end. Going up
 // is refused when this end would pass its Maximum or the other end would fall below zero; going down
 // recomputes the other end even when this end stays. Both labels are always rewritten.
-StepOutcome ConstantTotalRollBarStep(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags);
+StepOutcome constantTotalRollBarStep(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags);
 
 // Wheel-rate slot 4..7 with Proportional Springs: the clicked axle's two corners take the new value
 // and the other axle follows so that front x w = rear x (1 - w), w the rear weight fraction. Only the
 // clicked row's limits count; a refused click rewrites no label.
-StepOutcome ProportionalWheelRateStep(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags,
+StepOutcome proportionalWheelRateStep(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags,
                                       float rearWeightFraction);
 
 } // namespace tw::editor

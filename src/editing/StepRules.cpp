@@ -13,7 +13,7 @@ StepOutcome cornerStep(SetupDataTable& table, int slot, StepDirection direction,
 {
     SetupDataRow& row = slotRow(table, slot);
     StepOutcome outcome;
-    outcome.accepted = PlainStep(row, direction, stepSize(row, flags));
+    outcome.accepted = plainStep(row, direction, stepSize(row, flags));
     outcome.valueLabels.push_back(slot);
     // The twin follows even a refused step, so a click at a limit still evens out both sides.
     if (flags.AsymmetricAdjust == 0) {
@@ -28,7 +28,7 @@ StepOutcome ownLabelStep(SetupDataTable& table, int slot, StepDirection directio
 {
     SetupDataRow& row = slotRow(table, slot);
     StepOutcome outcome;
-    outcome.accepted = PlainStep(row, direction, stepSize(row, flags));
+    outcome.accepted = plainStep(row, direction, stepSize(row, flags));
     outcome.valueLabels.push_back(slot);
     return outcome;
 }
@@ -37,7 +37,7 @@ StepOutcome wingStep(SetupDataTable& table, int slot, StepDirection direction, c
 {
     SetupDataRow& row = slotRow(table, slot);
     StepOutcome outcome;
-    outcome.accepted = PlainStep(row, direction, stepSize(row, flags), lowestStepValue(row, slot, modIndex));
+    outcome.accepted = plainStep(row, direction, stepSize(row, flags), lowestStepValue(row, slot, modIndex));
     outcome.valueLabels.push_back(slot);
     return outcome;
 }
@@ -47,7 +47,7 @@ StepOutcome gearStep(SetupDataTable& table, int slot, StepDirection direction)
     SetupDataRow& row = slotRow(table, slot);
     StepOutcome outcome;
     // Gear sets are whole table rows: Fine Adjust never applies.
-    outcome.accepted = PlainStep(row, direction, row.Step);
+    outcome.accepted = plainStep(row, direction, row.Step);
     outcome.gearLabels = outcome.accepted;
     outcome.redrawSpeedBands = true;
     return outcome;
@@ -65,7 +65,7 @@ float stepSize(const SetupDataRow& row, const EditFlags& flags)
     return flags.FineAdjust != 0 ? row.FineStep : row.Step;
 }
 
-bool PlainStep(SetupDataRow& row, StepDirection direction, float c, float floor)
+bool plainStep(SetupDataRow& row, StepDirection direction, float c, float floor)
 {
     if (direction == StepDirection::Up) {
         const float next = row.Current + c;
@@ -81,15 +81,15 @@ bool PlainStep(SetupDataRow& row, StepDirection direction, float c, float floor)
     return true;
 }
 
-StepOutcome StepSlot(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags, int16_t modIndex,
+StepOutcome stepSlot(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags, int16_t modIndex,
                      float rearWeightFraction)
 {
     if (setupslots::isWheelRateSlot(slot) && flags.ProportionalSprings != 0)
-        return ProportionalWheelRateStep(table, slot, direction, flags, rearWeightFraction);
+        return proportionalWheelRateStep(table, slot, direction, flags, rearWeightFraction);
     if (setupslots::isCornerSlot(slot))
         return cornerStep(table, slot, direction, flags);
     if (setupslots::isRollBarSlot(slot) && flags.ConstantRollBars != 0)
-        return ConstantTotalRollBarStep(table, slot, direction, flags);
+        return constantTotalRollBarStep(table, slot, direction, flags);
     if (setupslots::isWingSlot(slot))
         return wingStep(table, slot, direction, flags, modIndex);
     if (setupslots::isGearSetSlot(slot))

@@ -26,7 +26,7 @@ struct StepOutcome
 {
     // The clicked slot's own value changed.
     bool accepted = false;
-    // Slots whose value label (ValueLabelText) is rewritten, in this order.
+    // Slots whose value label (valueLabelText) is rewritten, in this order.
     std::vector<int> valueLabels;
     // The clicked gear slot's gear label and overall ratio are rewritten.
     bool gearLabels = false;
@@ -42,16 +42,16 @@ float lowestStepValue(const SetupDataRow& row, int slot, int16_t modIndex);
 
 // Current +/- c in single precision, kept only if it does not pass Maximum going up or `floor` going
 // down. Returns whether it was kept; a refused step changes nothing.
-bool PlainStep(SetupDataRow& row, StepDirection direction, float c, float floor);
-inline bool PlainStep(SetupDataRow& row, StepDirection direction, float c)
+bool plainStep(SetupDataRow& row, StepDirection direction, float c, float floor);
+inline bool plainStep(SetupDataRow& row, StepDirection direction, float c)
 {
-    return PlainStep(row, direction, c, row.Minimum);
+    return plainStep(row, direction, c, row.Minimum);
 }
 
 // The whole of one click on slot `slot`: modIndex decides the wing floor, rearWeightFraction is the
 // selected chassis's share of weight on the rear axle (used only with Proportional Springs). A slot
 // without buttons changes nothing and asks for nothing.
-StepOutcome StepSlot(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags, int16_t modIndex,
+StepOutcome stepSlot(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags, int16_t modIndex,
                      float rearWeightFraction);
 
 } // namespace tw::editor

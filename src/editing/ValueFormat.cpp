@@ -44,7 +44,7 @@ QString slotValueText(const SetupDataTable& table, int slot, int unitsIndex, int
     return text;
 }
 
-QString ValueLabelText(const SetupDataTable& table, int slot, int unitsIndex, int fineDisplayIndex,
+QString valueLabelText(const SetupDataTable& table, int slot, int unitsIndex, int fineDisplayIndex,
                        const QLocale& locale)
 {
     if (setupslots::isWingSlot(slot) && slotRow(table, slot).Current < 0.0f)
@@ -60,23 +60,23 @@ std::optional<int> gearTableRow(double value)
     return static_cast<int>(row);
 }
 
-std::optional<int> DifferentialRow(const SetupDataTable& table, int differentialPosition)
+std::optional<int> differentialRow(const SetupDataTable& table, int differentialPosition)
 {
     const double first = num::roundHalfEven(slotRow(table, setupslots::DifferentialSlot).Minimum);
     return gearTableRow(first + differentialPosition);
 }
 
-QString GearLabelText(const SetupDataTable& table, const GearDataTable& gears, int gearSlot)
+QString gearLabelText(const SetupDataTable& table, const GearDataTable& gears, int gearSlot)
 {
     const std::optional<int> g = gearTableRow(slotRow(table, gearSlot).Current);
     return g ? gears.row(*g).RatioText : QString();
 }
 
-QString OverallRatioText(const SetupDataTable& table, const GearDataTable& gears, int gearSlot,
+QString overallRatioText(const SetupDataTable& table, const GearDataTable& gears, int gearSlot,
                          int differentialPosition)
 {
     const std::optional<int> g = gearTableRow(slotRow(table, gearSlot).Current);
-    const std::optional<int> q = DifferentialRow(table, differentialPosition);
+    const std::optional<int> q = differentialRow(table, differentialPosition);
     if (!g || !q)
         return QString();
     const float gearRatio = gears.ratio(*g);
@@ -85,16 +85,16 @@ QString OverallRatioText(const SetupDataTable& table, const GearDataTable& gears
     return num::formatRatio(overall);
 }
 
-double LockingPercent(const QString& clutchesText, const QString& angleText)
+double lockingPercent(const QString& clutchesText, const QString& angleText)
 {
     const double clutches = num::readNumber(clutchesText);
     const double angle = num::readNumber(angleText);
     return (clutches + 1.0) * 5.0 * std::cos(angle * 0.0174532925);
 }
 
-QString LockingPercentText(const QString& clutchesText, const QString& angleText, const QLocale& locale)
+QString lockingPercentText(const QString& clutchesText, const QString& angleText, const QLocale& locale)
 {
-    return locale.toString(LockingPercent(clutchesText, angleText), 'f', 0);
+    return locale.toString(lockingPercent(clutchesText, angleText), 'f', 0);
 }
 
 bool gearRowVisible(float gearCount, int gearSlot)

@@ -27,7 +27,7 @@ QString slotValueText(const SetupDataTable& table, int slot, int unitsIndex, int
                         const QLocale& locale);
 
 // The text of a value label 0..34: as FormatSlotValue, except that a wing below 0 reads "None".
-QString ValueLabelText(const SetupDataTable& table, int slot, int unitsIndex, int fineDisplayIndex,
+QString valueLabelText(const SetupDataTable& table, int slot, int unitsIndex, int fineDisplayIndex,
                        const QLocale& locale);
 
 // A float table value used as a gear-table row (nearest, halves to even); empty outside 0..89.
@@ -35,21 +35,21 @@ std::optional<int> gearTableRow(double value);
 
 // The differential's gear-table row: Minimum of slot 48's row as an integer plus the position of the
 // Differential Ratio list (-1 when nothing is selected). Empty when it falls outside 0..89.
-std::optional<int> DifferentialRow(const SetupDataTable& table, int differentialPosition);
+std::optional<int> differentialRow(const SetupDataTable& table, int differentialPosition);
 
 // RatioText of the gear set that gear slot 42..47 names; empty text when that row is outside 0..89.
-QString GearLabelText(const SetupDataTable& table, const GearDataTable& gears, int gearSlot);
+QString gearLabelText(const SetupDataTable& table, const GearDataTable& gears, int gearSlot);
 
 // RatioValue(gear set) x RatioValue(differential) in single precision as "##.00"; empty text when
 // either row is outside 0..89.
-QString OverallRatioText(const SetupDataTable& table, const GearDataTable& gears, int gearSlot,
+QString overallRatioText(const SetupDataTable& table, const GearDataTable& gears, int gearSlot,
                          int differentialPosition);
 
 // (clutches + 1) x 5 x cos(angle in degrees) in double, from the texts of the Clutches list and of an
 // angle list.
-double LockingPercent(const QString& clutchesText, const QString& angleText);
+double lockingPercent(const QString& clutchesText, const QString& angleText);
 // The same as a whole number in the locale's format, without a percent sign.
-QString LockingPercentText(const QString& clutchesText, const QString& angleText, const QLocale& locale);
+QString lockingPercentText(const QString& clutchesText, const QString& angleText, const QLocale& locale);
 
 // Whether the row of gear slot 42..47 is visible for a gearbox of gearCount forward gears; gears 1 and
 // 2 always are.

@@ -200,7 +200,7 @@ void importDrivetrain(const SetupImage& image, SetupDataTable& table, const Gear
 void checkDrivetrainFits(const SetupDataTable& table, const GearDataTable& gears)
 {
     for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists)
-        editor::DrivetrainPosition(table, list, editor::DrivetrainItemCount(table, list));
+        editor::drivetrainPosition(table, list, editor::drivetrainItemCount(table, list));
     // The differential's entries are gear sets: every one must be in the gear table.
     const editor::ListLimits differential = editor::drivetrainLimits(table, editor::drivetrainList(0));
     for (int row = differential.lo; row <= differential.hi; ++row)

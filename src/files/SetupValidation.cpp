@@ -81,7 +81,7 @@ void checkListValue(QStringList& problems, const SetupImage& image, const setups
 {
     const float value = readSlotValue(image, list.slot);
     const editor::ListLimits limits = editor::drivetrainLimits(table, list);
-    const int count = editor::DrivetrainItemCount(table, list);
+    const int count = editor::drivetrainItemCount(table, list);
     const float steps = (value - static_cast<float>(limits.lo)) / static_cast<float>(list.valueStep);
     if (steps >= 0.0f && steps < static_cast<float>(count) && steps == std::floor(steps))
         return;

@@ -56,7 +56,7 @@ Engine engineOf(const SetupContent& setup)
 
 std::optional<float> differentialRatio(const SetupContent& setup)
 {
-    const std::optional<int> row = editor::DifferentialRow(setup.SetupData, setup.Drivetrain.position[0]);
+    const std::optional<int> row = editor::differentialRow(setup.SetupData, setup.Drivetrain.position[0]);
     return row ? std::optional<float>(setup.GearData.ratio(*row)) : std::nullopt;
 }
 

@@ -22,8 +22,8 @@ void DrivetrainSelectors::FillDrivetrainSelectors()
     for (int index : FillOrder) {
         const setupslots::DrivetrainList& list = editor::drivetrainList(index);
         QComboBox* combo = m_ctx.controls.Combo1[static_cast<size_t>(index)];
-        refillList(combo, editor::DrivetrainItems(s.Document.SetupData, s.Document.GearData, list));
-        const int position = editor::DrivetrainPosition(s.Document.SetupData, list, combo->count());
+        refillList(combo, editor::drivetrainItems(s.Document.SetupData, s.Document.GearData, list));
+        const int position = editor::drivetrainPosition(s.Document.SetupData, list, combo->count());
         s.Document.Drivetrain.position[static_cast<size_t>(index)] = position;
         selectEntry(combo, position);
     }
@@ -36,7 +36,7 @@ void DrivetrainSelectors::Combo1_Click(int index)
     const int position = m_ctx.controls.Combo1[static_cast<size_t>(index)]->currentIndex();
     s.Document.Drivetrain.position[static_cast<size_t>(index)] = position;
     const editor::SelectionOutcome outcome =
-        editor::ApplyDrivetrainSelection(s.Document.SetupData, editor::drivetrainList(index), position);
+        editor::applyDrivetrainSelection(s.Document.SetupData, editor::drivetrainList(index), position);
     if (outcome.overallRatios)
         m_ctx.display->RefreshOverallRatios();
     if (outcome.lockingPercents)

@@ -59,7 +59,7 @@ void render(FormContext& ctx)
     showList(c.Combo6, catalogue::formulas(d.ModIndex), d.FormulaIndex);
     for (int index = 0; index < static_cast<int>(c.Combo1.size()); ++index)
         showList(c.Combo1[static_cast<size_t>(index)],
-                 editor::DrivetrainItems(d.SetupData, d.GearData, editor::drivetrainList(index)),
+                 editor::drivetrainItems(d.SetupData, d.GearData, editor::drivetrainList(index)),
                  d.Drivetrain.position[static_cast<size_t>(index)]);
     {
         const QSignalBlocker block(c.AsymmetricCheck);

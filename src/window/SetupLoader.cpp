@@ -26,9 +26,9 @@ namespace {
 // loaded only after the starting setup. Faults of the data files themselves pass through as DataFileError.
 void checkShowableInMod(const SetupImage& image, const QString& programDir, const GearDataTable& gears, int16_t mod)
 {
-    const SetupDataTable table = catalogue::LoadSetupData(programDir, mod).table;
+    const SetupDataTable table = catalogue::loadSetupData(programDir, mod).table;
     GearDataTable modGears = gears;
-    catalogue::LoadGearData(programDir, mod, modGears);
+    catalogue::loadGearData(programDir, mod, modGears);
     fileops::checkShowable(image, table, modGears, mod);
 }
 
@@ -105,10 +105,10 @@ void SetupLoader::LoadModData()
     FormState& s = m_ctx.state;
     const QString programDir = m_ctx.platform.programDirectory();
     try {
-        catalogue::SetupData data = catalogue::LoadSetupData(programDir, s.Document.ModIndex);
+        catalogue::SetupData data = catalogue::loadSetupData(programDir, s.Document.ModIndex);
         s.Document.SetupText = std::move(data.text);
         s.Document.SetupData = std::move(data.table);
-        catalogue::LoadGearData(programDir, s.Document.ModIndex, s.Document.GearData);
+        catalogue::loadGearData(programDir, s.Document.ModIndex, s.Document.GearData);
     } catch (const catalogue::DataFileError& error) {
         endProgram(m_ctx.dialogs, error.message());
     }

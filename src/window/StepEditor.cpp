@@ -26,7 +26,7 @@ void StepEditor::step(int slot, bool up)
     const editor::EditFlags flags = editFlags(s);
     // The weight split belongs to the car itself, not to the engine entry a formula lends it.
     const float rearWeight = charts::chassisConstant(charts::RearWeightFraction, s.Document.ChassisIndex, s.Document.ModIndex);
-    const editor::StepOutcome outcome = editor::StepSlot(
+    const editor::StepOutcome outcome = editor::stepSlot(
         s.Document.SetupData, slot, up ? editor::StepDirection::Up : editor::StepDirection::Down, flags, s.Document.ModIndex, rearWeight);
     for (int label : outcome.valueLabels)
         m_ctx.display->RefreshSlotLabel(label);

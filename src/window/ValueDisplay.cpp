@@ -52,7 +52,7 @@ void ValueDisplay::RefreshSlotLabel(int slot)
 {
     const FormState& s = m_ctx.state;
     m_ctx.controls.Label1[static_cast<size_t>(slot)]->setText(
-        editor::ValueLabelText(s.Document.SetupData, slot, s.UnitsIndex, s.FineDisplayIndex, s.Locale));
+        editor::valueLabelText(s.Document.SetupData, slot, s.UnitsIndex, s.FineDisplayIndex, s.Locale));
 }
 
 void ValueDisplay::RefreshGearLabels(int slot)
@@ -60,8 +60,8 @@ void ValueDisplay::RefreshGearLabels(int slot)
     const FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
     const int differential = s.Document.Drivetrain.position[DifferentialCombo];
-    c.Label1[static_cast<size_t>(slot)]->setText(editor::GearLabelText(s.Document.SetupData, s.Document.GearData, slot));
-    c.Label2[static_cast<size_t>(slot)]->setText(editor::OverallRatioText(s.Document.SetupData, s.Document.GearData, slot, differential));
+    c.Label1[static_cast<size_t>(slot)]->setText(editor::gearLabelText(s.Document.SetupData, s.Document.GearData, slot));
+    c.Label2[static_cast<size_t>(slot)]->setText(editor::overallRatioText(s.Document.SetupData, s.Document.GearData, slot, differential));
 }
 
 void ValueDisplay::RefreshOverallRatios()
@@ -71,7 +71,7 @@ void ValueDisplay::RefreshOverallRatios()
     const int differential = s.Document.Drivetrain.position[DifferentialCombo];
     for (int slot = setupslots::FirstGearSetSlot; slot <= setupslots::LastGearSetSlot; ++slot)
         c.Label2[static_cast<size_t>(slot)]->setText(
-            editor::OverallRatioText(s.Document.SetupData, s.Document.GearData, slot, differential));
+            editor::overallRatioText(s.Document.SetupData, s.Document.GearData, slot, differential));
 }
 
 void ValueDisplay::RefreshLockingPercentages()
@@ -79,13 +79,13 @@ void ValueDisplay::RefreshLockingPercentages()
     const SetupDocument& d = m_ctx.state.Document;
     const auto shownText = [&d](int combo) {
         const int position = d.Drivetrain.position[static_cast<size_t>(combo)];
-        return editor::DrivetrainItems(d.SetupData, d.GearData, editor::drivetrainList(combo)).value(position);
+        return editor::drivetrainItems(d.SetupData, d.GearData, editor::drivetrainList(combo)).value(position);
     };
     const QString clutches = shownText(ClutchesCombo);
     const std::pair<int, int> sides[] = {{PowerLockingLabel, PowerAngleCombo}, {CoastLockingLabel, CoastAngleCombo}};
     for (const auto& [label, combo] : sides)
         m_ctx.controls.Label2[static_cast<size_t>(label)]->setText(
-            editor::LockingPercentText(clutches, shownText(combo), m_ctx.state.Locale));
+            editor::lockingPercentText(clutches, shownText(combo), m_ctx.state.Locale));
 }
 
 void ValueDisplay::RefreshAllValues()

@@ -52,9 +52,9 @@ template <typename F> DataFileError caught(F&& load)
 // slot's value, the drivetrain lists and their positions, the gear sets, and the saved bytes.
 QStringList shownAndSaved(const QString& programDir)
 {
-    const SetupData data = LoadSetupData(programDir, Mod1967);
+    const SetupData data = loadSetupData(programDir, Mod1967);
     GearDataTable gears;
-    LoadGearData(programDir, Mod1967, gears);
+    loadGearData(programDir, Mod1967, gears);
     SetupImage image;
     loadDefaultSetup(programDir, Mod1967, image);
     SetupDataTable table = data.table;
@@ -65,8 +65,8 @@ QStringList shownAndSaved(const QString& programDir)
         seen << QString("slot %1 = %2").arg(s).arg(std::bit_cast<quint32>(slotRow(table, s).Current), 8, 16);
     DrivetrainPositions positions;
     for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists) {
-        const QStringList items = editor::DrivetrainItems(table, gears, list);
-        const int position = editor::DrivetrainPosition(table, list, int(items.size()));
+        const QStringList items = editor::drivetrainItems(table, gears, list);
+        const int position = editor::drivetrainPosition(table, list, int(items.size()));
         positions.position[size_t(list.comboIndex)] = position;
         seen << QString("list %1 at %2 of %3").arg(list.comboIndex).arg(position).arg(items.join('|'));
     }
@@ -116,7 +116,7 @@ private slots:
         QByteArray text = lines(53, "Row %1, 1 0, x,20.5,0.25,0.05");
         text += "Extra,1,2,3,4\r\n";
         dir.write("67 Setup Data.ini", text);
-        const SetupData data = LoadSetupData(dir.path(), 0);
+        const SetupData data = loadSetupData(dir.path(), 0);
         QCOMPARE(data.table.size(), size_t(54));
         QCOMPARE(data.text[7][0], QString("Row 7"));
         QCOMPARE(data.text[7][1], QString(" 1 0"));
@@ -159,7 +159,7 @@ private slots:
             QVERIFY(test::makeFifo(path));
         if (kind == "file")
             dir.write("GT Setup Data.ini", content);
-        const DataFileError e = caught([&] { LoadSetupData(dir.path(), 4); });
+        const DataFileError e = caught([&] { loadSetupData(dir.path(), 4); });
         QCOMPARE(e.message().text, missing ? MissingSetupData : messages::damagedSetupData(path));
         QCOMPARE(e.message().icon, MessageIcon::Critical);
     }
@@ -170,10 +170,10 @@ private slots:
         dir.write("67 Gear Data.ini", lines(95, "Set %1,67-%1,%1.5"));
         dir.write("65 Gear Data.ini", lines(10, "Set %1,65-%1,%1.25"));
         GearDataTable gears;
-        LoadGearData(dir.path(), 0, gears);
+        loadGearData(dir.path(), 0, gears);
         QCOMPARE(gears.row(89).RatioText, QString("67-89"));
         QCOMPARE(gears.ratio(89), 89.5f);
-        LoadGearData(dir.path(), 1, gears);
+        loadGearData(dir.path(), 1, gears);
         QCOMPARE(gears.row(9).RatioText, QString("65-9"));
         QCOMPARE(gears.ratio(9), 9.25f);
         QCOMPARE(gears.row(10).RatioText, QString("67-10"));
@@ -240,7 +240,7 @@ private slots:
             dir.write("65 Gear Data.ini", content);
         GearDataTable gears;
         gears.row(3).RatioText = "kept";
-        const DataFileError e = caught([&] { LoadGearData(dir.path(), 7, gears); });
+        const DataFileError e = caught([&] { loadGearData(dir.path(), 7, gears); });
         QCOMPARE(e.message().text, missing ? MissingGearData : messages::damagedGearData(path));
         QCOMPARE(e.message().icon, MessageIcon::Critical);
         QCOMPARE(gears.row(3).RatioText, QString("kept"));

@@ -28,8 +28,8 @@ struct ModTables
 
 ModTables loadTables(const QString& programDir, int mod)
 {
-    ModTables t{LoadSetupData(programDir, mod), {}};
-    LoadGearData(programDir, mod, t.gears);
+    ModTables t{loadSetupData(programDir, mod), {}};
+    loadGearData(programDir, mod, t.gears);
     return t;
 }
 

@@ -122,7 +122,7 @@ private slots:
         QVERIFY(window.answer(true));  // the file exists: overwrite it
         QTRY_VERIFY_WITH_TIMEOUT(readFile(path) != original, 5000);
 
-        const catalogue::SetupData data = catalogue::LoadSetupData(run.programDir(), 4);
+        const catalogue::SetupData data = catalogue::loadSetupData(run.programDir(), 4);
         SetupImage expected(original);
         const float step = slotRow(data.table, 0).Step;
         const float raised = expected.readFloat(92) + step;

@@ -49,7 +49,7 @@ private slots:
         SetupDataTable table = test::emptySetupTable();
         const setupslots::DrivetrainList& list = drivetrainList(combo);
         test::setSlot(table, list.slot, 0.0f, minimum, maximum, 1.0f, 1.0f);
-        QCOMPARE(DrivetrainItems(table, finalDrives(), list), items);
+        QCOMPARE(drivetrainItems(table, finalDrives(), list), items);
     }
 
     void itemErrors()
@@ -57,9 +57,9 @@ private slots:
         SetupDataTable table = test::emptySetupTable();
         const setupslots::DrivetrainList& differential = drivetrainList(0);
         test::setSlot(table, differential.slot, 0.0f, 88.0f, 90.0f, 1.0f, 1.0f);
-        QVERIFY_THROWS_EXCEPTION(RangeError, DrivetrainItems(table, finalDrives(), differential));
+        QVERIFY_THROWS_EXCEPTION(RangeError, drivetrainItems(table, finalDrives(), differential));
         test::setSlot(table, differential.slot, 0.0f, -1.0f, 2.0f, 1.0f, 1.0f);
-        QVERIFY_THROWS_EXCEPTION(RangeError, DrivetrainItems(table, finalDrives(), differential));
+        QVERIFY_THROWS_EXCEPTION(RangeError, drivetrainItems(table, finalDrives(), differential));
         QVERIFY_THROWS_EXCEPTION(RangeError, drivetrainList(4));
     }
 
@@ -92,10 +92,10 @@ private slots:
         SetupDataTable table = test::emptySetupTable();
         const setupslots::DrivetrainList& list = drivetrainList(combo);
         test::setSlot(table, list.slot, value, minimum, maximum, 1.0f, 1.0f);
-        const int count = static_cast<int>(DrivetrainItems(table, finalDrives(), list).size());
-        QCOMPARE(DrivetrainPosition(table, list, count), position);
+        const int count = static_cast<int>(drivetrainItems(table, finalDrives(), list).size());
+        QCOMPARE(drivetrainPosition(table, list, count), position);
         if (position >= 0)
-            QCOMPARE(DrivetrainValue(table, list, position), stored);
+            QCOMPARE(positionValue(table, list, position), stored);
     }
 
     void positionOutsideTheList_data()
@@ -111,7 +111,7 @@ private slots:
         SetupDataTable table = test::emptySetupTable();
         const setupslots::DrivetrainList& power = drivetrainList(1);
         test::setSlot(table, power.slot, value, 30.0f, 60.0f, 5.0f, 5.0f);
-        QVERIFY_THROWS_EXCEPTION(DrivetrainSelectionError, DrivetrainPosition(table, power, 7));
+        QVERIFY_THROWS_EXCEPTION(DrivetrainSelectionError, drivetrainPosition(table, power, 7));
     }
 
     void applySelection()
@@ -122,23 +122,23 @@ private slots:
         test::setSlot(table, setupslots::CoastAngleSlot, 30.0f, 30.0f, 60.0f, 5.0f, 5.0f);
         test::setSlot(table, setupslots::ClutchesSlot, 2.0f, 0.0f, 4.0f, 1.0f, 1.0f);
 
-        const SelectionOutcome differential = ApplyDrivetrainSelection(table, drivetrainList(0), 3);
+        const SelectionOutcome differential = applyDrivetrainSelection(table, drivetrainList(0), 3);
         QCOMPARE(slotRow(table, setupslots::DifferentialSlot).Current, 65.0f);
         QVERIFY(differential.overallRatios && differential.redrawSpeedBands && !differential.lockingPercents);
 
         // A value off the grid is stored as the angle it is shown as.
-        const int shown = DrivetrainPosition(table, drivetrainList(1), 7);
-        const SelectionOutcome power = ApplyDrivetrainSelection(table, drivetrainList(1), shown);
+        const int shown = drivetrainPosition(table, drivetrainList(1), 7);
+        const SelectionOutcome power = applyDrivetrainSelection(table, drivetrainList(1), shown);
         QCOMPARE(slotRow(table, setupslots::PowerAngleSlot).Current, 45.0f);
         QVERIFY(power.lockingPercents && !power.overallRatios && !power.redrawSpeedBands);
 
-        ApplyDrivetrainSelection(table, drivetrainList(2), 6);
+        applyDrivetrainSelection(table, drivetrainList(2), 6);
         QCOMPARE(slotRow(table, setupslots::CoastAngleSlot).Current, 60.0f);
-        ApplyDrivetrainSelection(table, drivetrainList(3), 4);
+        applyDrivetrainSelection(table, drivetrainList(3), 4);
         QCOMPARE(slotRow(table, setupslots::ClutchesSlot).Current, 4.0f);
 
         // Nothing selected: the stored value is kept rather than replaced by one below the list.
-        const SelectionOutcome none = ApplyDrivetrainSelection(table, drivetrainList(3), -1);
+        const SelectionOutcome none = applyDrivetrainSelection(table, drivetrainList(3), -1);
         QCOMPARE(slotRow(table, setupslots::ClutchesSlot).Current, 4.0f);
         QVERIFY(none.lockingPercents);
     }

@@ -74,7 +74,7 @@ private slots:
         SetupDataTable table = test::emptySetupTable();
         test::setSlot(table, 26, front, 200.0f, 600.0f, 50.0f, 10.0f);
         test::setSlot(table, 27, rear, 200.0f, 600.0f, 50.0f, 10.0f);
-        const StepOutcome outcome = StepSlot(table, slot, direction, linkedFlags(), 0, 0.6f);
+        const StepOutcome outcome = stepSlot(table, slot, direction, linkedFlags(), 0, 0.6f);
         QCOMPARE(slotRow(table, 26).Current, expectedFront);
         QCOMPARE(slotRow(table, 27).Current, expectedRear);
         QCOMPARE(outcome.accepted, accepted);
@@ -89,7 +89,7 @@ private slots:
         test::setSlot(table, 27, 300.0f, 200.0f, 600.0f, 50.0f, 10.0f);
         EditFlags flags;
         flags.FineAdjust = -1;
-        const StepOutcome outcome = StepSlot(table, 26, Up, flags, 0, 0.6f);
+        const StepOutcome outcome = stepSlot(table, 26, Up, flags, 0, 0.6f);
         QCOMPARE(slotRow(table, 26).Current, 510.0f);
         QCOMPARE(slotRow(table, 27).Current, 300.0f);
         QCOMPARE(labels(outcome), QList<int>{26});
@@ -128,7 +128,7 @@ private slots:
         // Asymmetric Adjust cannot be on with Proportional Springs, but even so the axles stay even.
         EditFlags flags = linkedFlags();
         flags.AsymmetricAdjust = -1;
-        const StepOutcome outcome = StepSlot(table, slot, direction, flags, 0, w);
+        const StepOutcome outcome = stepSlot(table, slot, direction, flags, 0, w);
         QVERIFY(outcome.accepted);
         TW_COMPARE_BITS(slotRow(table, 4).Current, expectedFront);
         TW_COMPARE_BITS(slotRow(table, 5).Current, expectedFront);
@@ -158,7 +158,7 @@ private slots:
             test::setSlot(table, s, 250.0f + static_cast<float>(s), 100.0f, 400.0f, 10.0f, 1.0f);
         slotRow(table, slot).Current = clickedStart;
         const SetupDataTable before = table;
-        const StepOutcome outcome = StepSlot(table, slot, direction, linkedFlags(), 0, 0.6f);
+        const StepOutcome outcome = stepSlot(table, slot, direction, linkedFlags(), 0, 0.6f);
         QVERIFY(!outcome.accepted);
         QVERIFY(outcome.valueLabels.empty());
         for (int s = 4; s <= 7; ++s)

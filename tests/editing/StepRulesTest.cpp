@@ -73,7 +73,7 @@ private slots:
         SetupDataTable after = table;
         slotRow(after, 24).Current = expected;
 
-        const StepOutcome outcome = StepSlot(table, 24, direction, fineFlags(fine), 0, 0.6f);
+        const StepOutcome outcome = stepSlot(table, 24, direction, fineFlags(fine), 0, 0.6f);
         QCOMPARE(outcome.accepted, accepted);
         QCOMPARE(labels(outcome), QList<int>{24});
         QVERIFY(!outcome.gearLabels && !outcome.redrawSpeedBands);
@@ -87,7 +87,7 @@ private slots:
             SetupDataTable table = test::emptySetupTable();
             for (int s = 0; s <= 34; ++s)
                 test::setSlot(table, s, 5.0f, 0.0f, 10.0f, 1.0f, 0.5f);
-            const StepOutcome outcome = StepSlot(table, slot, Up, EditFlags{}, 0, 0.6f);
+            const StepOutcome outcome = stepSlot(table, slot, Up, EditFlags{}, 0, 0.6f);
             QVERIFY(outcome.accepted);
             QCOMPARE(labels(outcome), QList<int>{slot});
             for (int s = 0; s <= 34; ++s)
@@ -102,7 +102,7 @@ private slots:
         test::setSlot(table, 28, 0.0f, 0.0f, 1.0f, 0.1f, 0.05f);
         int accepted = 0;
         for (int i = 0; i < 12; ++i)
-            accepted += StepSlot(table, 28, Up, EditFlags{}, 0, 0.6f).accepted ? 1 : 0;
+            accepted += stepSlot(table, 28, Up, EditFlags{}, 0, 0.6f).accepted ? 1 : 0;
         QCOMPARE(accepted, 9);
         TW_COMPARE_BITS(slotRow(table, 28).Current, 0.900000095f);
     }
@@ -139,7 +139,7 @@ private slots:
         test::setSlot(table, twin, 25.0f, 26.0f, 27.0f, 1.0f, 0.5f);
         EditFlags flags;
         flags.AsymmetricAdjust = asymmetric ? -1 : 0;
-        const StepOutcome outcome = StepSlot(table, slot, direction, flags, 0, 0.6f);
+        const StepOutcome outcome = stepSlot(table, slot, direction, flags, 0, 0.6f);
         QCOMPARE(slotRow(table, slot).Current, expectedClicked);
         QCOMPARE(slotRow(table, twin).Current, expectedTwin);
         QCOMPARE(labels(outcome), rewritten);
@@ -172,10 +172,10 @@ private slots:
         SetupDataTable table = test::emptySetupTable();
         test::setSlot(table, setupslots::RearWingSlot, 0.0f, 0.0f, 2.0f, 1.0f, 0.5f);
         for (int i = 0; i < clicks.size(); ++i) {
-            const StepOutcome outcome = StepSlot(table, setupslots::RearWingSlot, clicks[i], flags, mod, 0.6f);
+            const StepOutcome outcome = stepSlot(table, setupslots::RearWingSlot, clicks[i], flags, mod, 0.6f);
             QCOMPARE(labels(outcome), QList<int>{setupslots::RearWingSlot});
             QVERIFY(slotRow(table, setupslots::RearWingSlot).Current >= -1.0f);
-            QCOMPARE(ValueLabelText(table, setupslots::RearWingSlot, 0, 0, locale), texts[i]);
+            QCOMPARE(valueLabelText(table, setupslots::RearWingSlot, 0, 0, locale), texts[i]);
         }
     }
 
@@ -183,9 +183,9 @@ private slots:
     {
         SetupDataTable table = test::emptySetupTable();
         test::setSlot(table, setupslots::FrontWingSlot, 0.0f, 0.0f, 2.0f, 1.0f, 0.5f);
-        QVERIFY(StepSlot(table, setupslots::FrontWingSlot, Down, EditFlags{}, Mod1969, 0.6f).accepted);
+        QVERIFY(stepSlot(table, setupslots::FrontWingSlot, Down, EditFlags{}, Mod1969, 0.6f).accepted);
         QCOMPARE(slotRow(table, setupslots::FrontWingSlot).Current, -1.0f);
-        QVERIFY(!StepSlot(table, setupslots::FrontWingSlot, Down, fineFlags(true), Mod1969, 0.6f).accepted);
+        QVERIFY(!stepSlot(table, setupslots::FrontWingSlot, Down, fineFlags(true), Mod1969, 0.6f).accepted);
         QCOMPARE(slotRow(table, setupslots::FrontWingSlot).Current, -1.0f);
     }
 
@@ -210,7 +210,7 @@ private slots:
         QFETCH(bool, accepted);
         SetupDataTable table = test::emptySetupTable();
         test::setSlot(table, 45, current, 10.0f, 14.0f, 1.0f, 0.25f);
-        const StepOutcome outcome = StepSlot(table, 45, direction, fineFlags(true), 0, 0.6f);
+        const StepOutcome outcome = stepSlot(table, 45, direction, fineFlags(true), 0, 0.6f);
         QCOMPARE(slotRow(table, 45).Current, expected);
         QCOMPARE(outcome.accepted, accepted);
         QCOMPARE(outcome.gearLabels, accepted);
@@ -223,7 +223,7 @@ private slots:
         for (int slot : {35, 41, 48, 49, 50, 51}) {
             SetupDataTable table = test::emptySetupTable();
             test::setSlot(table, slot, 5.0f, 0.0f, 10.0f, 1.0f, 0.5f);
-            const StepOutcome outcome = StepSlot(table, slot, Up, EditFlags{}, 0, 0.6f);
+            const StepOutcome outcome = stepSlot(table, slot, Up, EditFlags{}, 0, 0.6f);
             QCOMPARE(slotRow(table, slot).Current, 5.0f);
             QVERIFY(!outcome.accepted && outcome.valueLabels.empty() && !outcome.gearLabels &&
                     !outcome.redrawSpeedBands);

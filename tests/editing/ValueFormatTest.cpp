@@ -55,7 +55,7 @@ private slots:
         QFETCH(int, fine);
         SetupDataTable table = test::emptySetupTable();
         slotRow(table, slot).Current = current;
-        QCOMPARE(ValueLabelText(table, slot, units, fine, usLocale), expected);
+        QCOMPARE(valueLabelText(table, slot, units, fine, usLocale), expected);
     }
 
     void stepDecimals_data()
@@ -109,7 +109,7 @@ private slots:
         QFETCH(QString, expected);
         SetupDataTable table = test::emptySetupTable();
         test::setSlot(table, slot, current, 0.0f, 100.0f, step, fineStep);
-        QCOMPARE(ValueLabelText(table, slot, units, fine, usLocale), expected);
+        QCOMPARE(valueLabelText(table, slot, units, fine, usLocale), expected);
     }
 
     void localeSeparators()
@@ -139,11 +139,11 @@ private slots:
         SetupDataTable table = test::emptySetupTable();
         for (int slot : {setupslots::FrontWingSlot, setupslots::RearWingSlot}) {
             slotRow(table, slot).Current = current;
-            QCOMPARE(ValueLabelText(table, slot, units, fine, usLocale), QStringLiteral("None"));
+            QCOMPARE(valueLabelText(table, slot, units, fine, usLocale), QStringLiteral("None"));
         }
         // Only the wings have "None"; any other value label shows its number.
         slotRow(table, 16).Current = -1.0f;
-        QCOMPARE(ValueLabelText(table, 16, 0, 0, usLocale), QStringLiteral("-1.00"));
+        QCOMPARE(valueLabelText(table, 16, 0, 0, usLocale), QStringLiteral("-1.00"));
     }
 
     void tableLayoutAndBounds()
@@ -203,8 +203,8 @@ private slots:
         SetupDataTable table = test::emptySetupTable();
         slotRow(table, 44).Current = gearSet;
         slotRow(table, setupslots::DifferentialSlot).Minimum = differentialMinimum;
-        QCOMPARE(GearLabelText(table, gears, 44), label);
-        QCOMPARE(OverallRatioText(table, gears, 44, differentialPosition), overall);
+        QCOMPARE(gearLabelText(table, gears, 44), label);
+        QCOMPARE(overallRatioText(table, gears, 44, differentialPosition), overall);
     }
 
     void lockingPercent_data()
@@ -233,7 +233,7 @@ private slots:
         QFETCH(QString, clutches);
         QFETCH(QString, angle);
         QFETCH(QString, expected);
-        QCOMPARE(LockingPercentText(clutches, angle, usLocale), expected);
+        QCOMPARE(lockingPercentText(clutches, angle, usLocale), expected);
     }
 
     void gearRows_data()

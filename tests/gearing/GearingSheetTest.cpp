@@ -25,14 +25,14 @@ SetupContent default1967(const QString& programDir, int16_t chassis)
     SetupContent setup;
     setup.ChassisIndex = chassis;
     catalogue::loadDefaultSetup(programDir, 0, setup.Image);
-    const catalogue::SetupData data = catalogue::LoadSetupData(programDir, 0);
+    const catalogue::SetupData data = catalogue::loadSetupData(programDir, 0);
     setup.SetupData = data.table;
     setup.SetupText = data.text;
-    catalogue::LoadGearData(programDir, 0, setup.GearData);
+    catalogue::loadGearData(programDir, 0, setup.GearData);
     decodeSetup(setup.Image, setup.SetupData, setup.GearData, 0);
     const setupslots::DrivetrainList& list = editor::drivetrainList(0);
-    const int items = static_cast<int>(editor::DrivetrainItems(setup.SetupData, setup.GearData, list).size());
-    setup.Drivetrain.position[0] = editor::DrivetrainPosition(setup.SetupData, list, items);
+    const int items = static_cast<int>(editor::drivetrainItems(setup.SetupData, setup.GearData, list).size());
+    setup.Drivetrain.position[0] = editor::drivetrainPosition(setup.SetupData, list, items);
     return setup;
 }
 

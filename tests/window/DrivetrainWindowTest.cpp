@@ -118,7 +118,7 @@ private slots:
 
         QCOMPARE(w.current(setupslots::DifferentialSlot), float(lo + p));
         for (int slot = setupslots::FirstGearSetSlot; slot <= setupslots::LastGearSetSlot; ++slot)
-            QCOMPARE(w.ratio(slot)->text(), editor::OverallRatioText(w.state().Document.SetupData, w.state().Document.GearData, slot, p));
+            QCOMPARE(w.ratio(slot)->text(), editor::overallRatioText(w.state().Document.SetupData, w.state().Document.GearData, slot, p));
         QVERIFY(w.ratio(42)->text() != QStringLiteral("#"));
         QCOMPARE(w.ratio(50)->text(), QStringLiteral("#"));
         QCOMPARE(w.traced("DrawSpeedBandsChart"), 1);
