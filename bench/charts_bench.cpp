@@ -1,9 +1,9 @@
-#include "ui/LineElement.h"
-#include "ui/PictureArea.h"
-#include "ui/ChartPainting.h"
+#include "common/TestRegistry.h"
 #include "engine/SpeedBandsChart.h"
 #include "engine/TorqueChart.h"
-#include "common/TestRegistry.h"
+#include "ui/ChartPainting.h"
+#include "ui/LineElement.h"
+#include "ui/PictureArea.h"
 
 #include <QTest>
 

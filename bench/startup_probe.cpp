@@ -2,10 +2,10 @@
 // with a line of text, "full <program dir>" the main window with all values, started on the settings
 // file found there.
 // The bench script times many runs of each from process start and reads their peak memory.
-#include "window/StartupForm.h"
 #include "platform/ProgramEnd.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtPlatform.h"
+#include "window/StartupForm.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -43,7 +43,7 @@ int showThenQuit(QApplication& app, QWidget& window)
     return app.exec();
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
-#include "window/StartupForm.h"
 #include "platform/ProgramEnd.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtPlatform.h"
+#include "window/StartupForm.h"
 #include "window/WindowMessages.h"
 
 #include <QApplication>
@@ -19,8 +19,7 @@ int main(int argc, char** argv)
     } catch (const tw::ProgramEnd& end) {
         return end.exitCode;
     } catch (const std::exception& error) {
-        dialogs.message(tw::messages::couldNotStart(QString::fromLocal8Bit(error.what())),
-                        tw::MessageIcon::Critical);
+        dialogs.message(tw::messages::couldNotStart(QString::fromLocal8Bit(error.what())), tw::MessageIcon::Critical);
         return 1;
     }
     form.show();

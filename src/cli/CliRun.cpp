@@ -92,8 +92,7 @@ QString commandWord(const QStringList& arguments)
 // The program folder holds every mod's data files, or no file can be opened.
 QString programDirectory(const QCommandLineParser& parser)
 {
-    QString directory =
-        parser.isSet(ProgramDir) ? parser.value(ProgramDir) : QCoreApplication::applicationDirPath();
+    QString directory = parser.isSet(ProgramDir) ? parser.value(ProgramDir) : QCoreApplication::applicationDirPath();
     for (int mod = 0; mod < catalogue::ModCount; ++mod)
         for (const QString& name : {catalogue::setupDataFileName(mod), catalogue::gearDataFileName(mod)})
             if (!paths::fileExists(paths::join(directory, name)))

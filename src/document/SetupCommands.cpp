@@ -38,7 +38,8 @@ void selectDrivetrainPositions(SetupContent& content)
 void decodeInto(SetupContent& content, const SetupImage& image)
 {
     content.Image = image;
-    content.AsymmetricChecked = decodeSetup(image, content.SetupData, content.GearData, content.ModIndex).asymmetricChecked;
+    content.AsymmetricChecked =
+        decodeSetup(image, content.SetupData, content.GearData, content.ModIndex).asymmetricChecked;
     selectDrivetrainPositions(content);
 }
 
@@ -205,7 +206,8 @@ std::variant<QByteArray, UserMessage> textReport(const SetupDocument& document)
     input.ChassisIndex = document.ChassisIndex;
     try {
         input.GearCount = num::toInt32(charts::chassisConstant(
-            charts::GearCount, catalogue::EngineEntry(document.ChassisIndex, document.FormulaIndex), document.ModIndex));
+            charts::GearCount, catalogue::EngineEntry(document.ChassisIndex, document.FormulaIndex),
+            document.ModIndex));
         input.values = slotValues(document.SetupData);
         return buildTextReport(input, document.GearData);
     } catch (const RangeError&) {

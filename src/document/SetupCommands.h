@@ -49,7 +49,7 @@ struct OpenInput
     QString installDir; // the mod must be installed there; empty: not checked
     QString fileTitle;  // the file's name, which carries its chassis code and formula digit
     SetupImage image;
-    int16_t mod = 0;    // detected, answered, or the current one
+    int16_t mod = 0; // detected, answered, or the current one
     // The mod's data as readModData gave it; none: read from programDir.
     const ModData* modData = nullptr;
 };

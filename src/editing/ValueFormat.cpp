@@ -29,7 +29,7 @@ int slotDecimals(const SetupDataTable& table, int slot, int fineDisplayIndex)
 }
 
 QString slotValueText(const SetupDataTable& table, int slot, int unitsIndex, int fineDisplayIndex,
-                        const QLocale& locale)
+                      const QLocale& locale)
 {
     const float factor = unitFactor(slot, unitsIndex);
     const int decimals = slotDecimals(table, slot, fineDisplayIndex);

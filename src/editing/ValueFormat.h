@@ -24,7 +24,7 @@ int slotDecimals(const SetupDataTable& table, int slot, int fineDisplayIndex);
 // The value of slot 0..34 multiplied by its unit factor in single precision and shown with slotDecimals
 // in the locale's number format. RangeError for any other slot or column.
 QString slotValueText(const SetupDataTable& table, int slot, int unitsIndex, int fineDisplayIndex,
-                        const QLocale& locale);
+                      const QLocale& locale);
 
 // The text of a value label 0..34: as FormatSlotValue, except that a wing below 0 reads "None".
 QString valueLabelText(const SetupDataTable& table, int slot, int unitsIndex, int fineDisplayIndex,

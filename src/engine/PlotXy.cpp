@@ -51,7 +51,6 @@ AxesLayout layoutAxes(const PlotArea& area, const ChartScale& scale, const TextW
     return layout;
 }
 
-
 CurveLayout layoutCurve(PlotArea& area, CurveTable table, int pointCount, int column)
 {
     if (pointCount >= int(table.size()) || column < 0 || column > 2)
@@ -76,6 +75,5 @@ CurveLayout layoutCurve(PlotArea& area, CurveTable table, int pointCount, int co
     }
     return layout;
 }
-
 
 } // namespace tw::charts

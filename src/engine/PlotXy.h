@@ -49,7 +49,6 @@ struct AxesLayout
 using TextWidth = std::function<qreal(const QString&)>;
 AxesLayout layoutAxes(const PlotArea& area, const ChartScale& scale, const TextWidth& textWidth);
 
-
 using CurveTable = std::span<const std::array<float, 3>>;
 struct CurveLayout
 {
@@ -58,6 +57,5 @@ struct CurveLayout
 };
 // Rows 1..pointCount of one column; updates PrevX and PrevY. RangeError when the table is too short.
 CurveLayout layoutCurve(PlotArea& area, CurveTable table, int pointCount, int column);
-
 
 } // namespace tw::charts

@@ -192,7 +192,8 @@ SpeedChartPlan planSpeedBandsChart(const SpeedChartInput& input, const EngineCur
     const int32_t top = num::toInt32(sy * u * 37);
     const int32_t bottom = num::toInt32(height - top - sy * u * 28);
     const double spacing = (bottom - top) / 5.0;
-    plan.mapping = {double(left), p, xMph, double(top), spacing, std::min(6, static_cast<int>(gearCount)), input.metric};
+    plan.mapping = {double(left), p, xMph, double(top), spacing, std::min(6, static_cast<int>(gearCount)),
+                    input.metric};
 
     for (const DrawnGear& d : drawn) {
         const int g = d.gear;

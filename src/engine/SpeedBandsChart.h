@@ -69,12 +69,12 @@ struct GearBars
 // Where a plan puts road speeds and gear rows on the picture.
 struct SpeedChartMapping
 {
-    double left = 0;         // x of 0 mph
+    double left = 0; // x of 0 mph
     double pixelsPerMph = 0;
-    double axisMph = 0;      // the axis maximum in mph
-    double top = 0;          // y of gear 1's torque bar
+    double axisMph = 0; // the axis maximum in mph
+    double top = 0;     // y of gear 1's torque bar
     double rowSpacing = 0;
-    int gearRows = 0;        // rows of the car's forward gears, from the top
+    int gearRows = 0; // rows of the car's forward gears, from the top
     bool metric = false;
 };
 struct SpeedChartPlan

@@ -222,6 +222,4 @@ bool writeReportFile(const QString& path, const QByteArray& bytes)
     return files::replaceFile(path, [&bytes](QIODevice& device) { return files::writeAll(device, bytes); });
 }
 
-
-
 } // namespace tw

@@ -38,5 +38,4 @@ QString reportPath(const QString& programDir, const QString& setupFileName);
 // Replaces the file in one step. False, with the old file untouched, when it cannot be written in full.
 bool writeReportFile(const QString& path, const QByteArray& bytes);
 
-
 } // namespace tw

@@ -15,23 +15,23 @@ struct UserMessage;
 
 struct FileDialogRequest
 {
-    QString filter;          // description|pattern pairs separated by "|", or a bare extension
-    int selectedFilter = 1;  // 1-based, as the filter entries are counted
+    QString filter;         // description|pattern pairs separated by "|", or a bare extension
+    int selectedFilter = 1; // 1-based, as the filter entries are counted
     bool fileMustExist = false;
     bool hideReadOnly = true;
     bool overwritePrompt = false;
-    QString initialName;     // may carry a directory and a pattern
-    QString title;           // the dialog's own title when empty
+    QString initialName; // may carry a directory and a pattern
+    QString title;       // the dialog's own title when empty
 };
 
 struct FileDialogResult
 {
     bool cancelled = true;
-    QString path;       // full path as chosen
-    QString fileTitle;  // the name without directory
+    QString path;      // full path as chosen
+    QString fileTitle; // the name without directory
 };
 
-enum class ModYearDialog { NewFormat, OldFormat };  // FrmModYear1, FrmModYear2
+enum class ModYearDialog { NewFormat, OldFormat }; // FrmModYear1, FrmModYear2
 
 enum class SaveChoice { Save, DontSave, Cancel };
 
@@ -60,4 +60,4 @@ public:
     void show(const UserMessage& message);
 };
 
-}  // namespace tw
+} // namespace tw

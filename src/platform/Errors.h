@@ -14,4 +14,4 @@ public:
     explicit RangeError(const char* what) : std::runtime_error(what) {}
 };
 
-}  // namespace tw
+} // namespace tw

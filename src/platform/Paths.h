@@ -27,4 +27,4 @@ bool fileExists(const QString& path);
 // A directory that does not exist gives an empty list.
 QStringList listSubdirectories(const QString& dir);
 
-}  // namespace tw::paths
+} // namespace tw::paths

@@ -21,8 +21,8 @@ class Platform
 {
 public:
     virtual ~Platform() = default;
-    virtual QString programDirectory() const = 0;  // no trailing separator
-    virtual QString commandLine() const = 0;       // exactly as received; empty when started plainly
+    virtual QString programDirectory() const = 0; // no trailing separator
+    virtual QString commandLine() const = 0;      // exactly as received; empty when started plainly
     // In device-independent pixels; screenPixelRatio device pixels make one.
     virtual QSize screenSizePixels() const = 0;
     virtual double screenPixelRatio() const { return 1.0; }
@@ -35,4 +35,4 @@ public:
     virtual VersionInfo version() const = 0;
 };
 
-}  // namespace tw
+} // namespace tw

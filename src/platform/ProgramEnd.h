@@ -9,7 +9,7 @@ struct ProgramEnd
     int exitCode = 1;
 };
 
-}  // namespace tw
+} // namespace tw
 
 #include "platform/Dialogs.h"
 #include "platform/UserMessage.h"
@@ -23,4 +23,4 @@ namespace tw {
     throw ProgramEnd{exitCode};
 }
 
-}  // namespace tw
+} // namespace tw

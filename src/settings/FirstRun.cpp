@@ -1,12 +1,9 @@
 #include "settings/FirstRun.h"
 
-#include "settings/SetupDirectories.h"
 #include "platform/Paths.h"
+#include "settings/SetupDirectories.h"
 
 namespace tw::install {
-
-
-
 
 FileDialogRequest kvoExecutableRequest(const QString& programDir)
 {

@@ -3,15 +3,14 @@
 // written at the next normal exit.
 #pragma once
 
+#include "platform/Dialogs.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsMessages.h"
-#include "platform/Dialogs.h"
 
 #include <QString>
 #include <optional>
 
 namespace tw::install {
-
 
 // "Kvo .exe Files|*.exe" in the program directory, the file must exist. Add Install asks the same way.
 FileDialogRequest kvoExecutableRequest(const QString& programDir);

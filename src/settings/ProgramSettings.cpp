@@ -1,9 +1,9 @@
 #include "settings/ProgramSettings.h"
 
-#include "settings/FirstRun.h"
-#include "settings/SetupDirectories.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "settings/FirstRun.h"
+#include "settings/SetupDirectories.h"
 
 #include <QStringDecoder>
 #include <array>
@@ -109,10 +109,6 @@ SettingsError::SettingsError(UserMessage message)
     : std::runtime_error(message.text.toStdString()), m_message(std::move(message))
 {
 }
-
-
-
-
 
 ProgramSettings parseProgramSettings(const QByteArray& bytes)
 {

@@ -43,9 +43,6 @@ private:
     UserMessage m_message;
 };
 
-
-
-
 // Tolerant reading: values separated by line ends (CR LF, LF or CR) or commas, blanks around a value
 // skipped, a value starting with '"' runs to the next '"'. Empty installation values are dropped.
 // Throws SettingsError(notValidMessage()) for a missing value or a bad integer.

@@ -2,7 +2,6 @@
 
 #include "platform/Paths.h"
 
-
 namespace tw::install {
 
 namespace {

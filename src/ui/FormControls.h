@@ -48,13 +48,13 @@ struct FormControls
     std::array<QComboBox*, 4> Combo1{};
     std::array<QRadioButton*, 2> OptUnits{};
 
-    QComboBox* Combo2 = nullptr; // mod
-    QComboBox* Combo3 = nullptr; // chassis
-    QComboBox* Combo4 = nullptr; // player
-    QComboBox* Combo5 = nullptr; // track
-    QComboBox* Combo6 = nullptr; // formula
-    QComboBox* Combo7 = nullptr; // installation
-    QLabel* Label4 = nullptr;    // the loaded file's name
+    QComboBox* Combo2 = nullptr;  // mod
+    QComboBox* Combo3 = nullptr;  // chassis
+    QComboBox* Combo4 = nullptr;  // player
+    QComboBox* Combo5 = nullptr;  // track
+    QComboBox* Combo6 = nullptr;  // formula
+    QComboBox* Combo7 = nullptr;  // installation
+    QLabel* Label4 = nullptr;     // the loaded file's name
     QLabel* LabelNotes = nullptr; // the first line of its notes, beside the name
 
     QCheckBox* AsymmetricCheck = nullptr;

@@ -26,7 +26,8 @@ FrmModYear::FrmModYear(const char* name, QSize clientTwips, const QString& messa
     setWindowTitle("Mod Year Selection");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const int cancelTop = groupTwips.bottom() + 1 + CancelGapTwips;
-    const QSize client(clientTwips.width(), cancelTop + ButtonHeightTwips + clientTwips.height() - groupTwips.bottom() - 1);
+    const QSize client(clientTwips.width(),
+                       cancelTop + ButtonHeightTwips + clientTwips.height() - groupTwips.bottom() - 1);
     setFixedSize(scaledPixels(QRect(QPoint(0, 0), client), 1.0f, 1.0f).size());
     setControlFont(this);
 

@@ -1,11 +1,11 @@
 #include "window/DrivetrainSelectors.h"
 
-#include "window/ChartView.h"
 #include "editing/DrivetrainLists.h"
-#include "window/ValueDisplay.h"
 #include "ui/ControlHelpers.h"
 #include "ui/FormControls.h"
+#include "window/ChartView.h"
 #include "window/FormState.h"
+#include "window/ValueDisplay.h"
 
 #include <QComboBox>
 
@@ -44,6 +44,5 @@ void DrivetrainSelectors::Combo1_Click(int index)
     if (outcome.redrawSpeedBands)
         m_ctx.charts->DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
 }
-
 
 } // namespace tw

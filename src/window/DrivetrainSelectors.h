@@ -21,4 +21,4 @@ private:
     FormContext& m_ctx;
 };
 
-}  // namespace tw
+} // namespace tw

@@ -1,10 +1,10 @@
 #include "window/EditOptions.h"
 
 #include "editing/LinkedOptions.h"
-#include "window/ValueDisplay.h"
 #include "ui/ControlHelpers.h"
 #include "ui/FormControls.h"
 #include "window/FormState.h"
+#include "window/ValueDisplay.h"
 
 #include <QCheckBox>
 

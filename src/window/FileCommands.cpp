@@ -134,8 +134,8 @@ void FileCommands::openChosenFile(const QString& path, const QString& fileTitle)
     const std::optional<int16_t> mod = modOfFile(fileTitle, *image);
     if (!mod || !modIsInstalled(*mod))
         return;
-    const document::DocumentResult opened = document::openSetup(
-        {m_ctx.platform.programDirectory(), QString(), fileTitle, *image, *mod}, s.Document);
+    const document::DocumentResult opened =
+        document::openSetup({m_ctx.platform.programDirectory(), QString(), fileTitle, *image, *mod}, s.Document);
     if (const UserMessage* failure = std::get_if<UserMessage>(&opened)) {
         m_ctx.dialogs.show(*failure);
         return;

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "document/SetupDocument.h"
-#include "platform/Files.h"
 #include "editing/StepRules.h"
+#include "platform/Files.h"
 
 #include <QLocale>
 #include <QString>
@@ -44,7 +44,6 @@ struct FormState
     SetupDocument Document;
     // The file the document was opened from or last saved to, as it was then; none for a default setup.
     std::optional<files::FileStamp> DocumentFile;
-
 
     float ResolutionScaleX = 0.0f;
     float ResolutionScaleY = 0.0f;

@@ -34,8 +34,7 @@ void runUserHandler(FormContext& ctx, const std::function<void()>& handler)
         endNow(ctx, end.exitCode);
     } catch (const std::exception& error) {
         // A fault no command expected: say what it was rather than leave a half-done window behind.
-        ctx.dialogs.message(messages::unexpectedError(QString::fromLocal8Bit(error.what())),
-                            MessageIcon::Critical);
+        ctx.dialogs.message(messages::unexpectedError(QString::fromLocal8Bit(error.what())), MessageIcon::Critical);
         endNow(ctx, 1);
     }
 }

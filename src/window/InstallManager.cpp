@@ -74,8 +74,6 @@ void InstallManager::WriteProgramSettings()
         m_ctx.dialogs.message(install::notSavedMessage(programDir), MessageIcon::Warning);
 }
 
-
-
 void InstallManager::Combo7_Click()
 {
     FormState& s = m_ctx.state;

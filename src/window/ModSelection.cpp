@@ -4,16 +4,16 @@
 #include "catalogue/ModCatalogue.h"
 #include "catalogue/ModSelectors.h"
 #include "catalogue/WingRule.h"
-#include "window/ChartView.h"
-#include "window/DrivetrainSelectors.h"
-#include "window/EditOptions.h"
-#include "window/ValueDisplay.h"
-#include "window/SetupLoader.h"
 #include "platform/ProgramEnd.h"
 #include "ui/ControlHelpers.h"
 #include "ui/FormControls.h"
+#include "window/ChartView.h"
+#include "window/DrivetrainSelectors.h"
+#include "window/EditOptions.h"
 #include "window/FormState.h"
+#include "window/SetupLoader.h"
 #include "window/UnsavedChanges.h"
+#include "window/ValueDisplay.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -16,12 +16,12 @@ public:
     void FillModSelectors();
     void ApplyModLayout(int16_t modIndex);
     void ApplyWingRule(int16_t modIndex, int16_t chassisIndex);
-    void Combo2_Click();  // mod
-    void Combo3_Click();  // chassis
-    void Combo6_Click();  // formula
+    void Combo2_Click(); // mod
+    void Combo3_Click(); // chassis
+    void Combo6_Click(); // formula
 
 private:
     FormContext& m_ctx;
 };
 
-}  // namespace tw
+} // namespace tw

@@ -7,9 +7,9 @@
 #include "ui/FormControls.h"
 #include "ui/MainMenu.h"
 #include "window/ChartView.h"
+#include "window/FormState.h"
 #include "window/ModSelection.h"
 #include "window/ValueDisplay.h"
-#include "window/FormState.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,8 +3,6 @@
 #include "catalogue/CatalogueErrors.h"
 #include "catalogue/DataFiles.h"
 #include "catalogue/StartingSetup.h"
-#include "window/ValueDisplay.h"
-#include "window/FileCommands.h"
 #include "files/FileMessages.h"
 #include "files/SetupFileRules.h"
 #include "platform/Paths.h"
@@ -13,7 +11,9 @@
 #include "setup/SetupCodec.h"
 #include "ui/ControlHelpers.h"
 #include "ui/FormControls.h"
+#include "window/FileCommands.h"
 #include "window/FormState.h"
+#include "window/ValueDisplay.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,7 +117,8 @@ void SetupLoader::LoadModData()
 void SetupLoader::DecodeSetup()
 {
     FormState& s = m_ctx.state;
-    const DecodeResult result = tw::decodeSetup(s.Document.Image, s.Document.SetupData, s.Document.GearData, s.Document.ModIndex);
+    const DecodeResult result =
+        tw::decodeSetup(s.Document.Image, s.Document.SetupData, s.Document.GearData, s.Document.ModIndex);
     setCheck(m_ctx.controls.AsymmetricCheck, result.asymmetricChecked);
 }
 

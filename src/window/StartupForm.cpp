@@ -1,40 +1,40 @@
 #include "window/StartupForm.h"
 
 #include "catalogue/CatalogueErrors.h"
-#include "window/ChangeMarks.h"
-#include "window/CompareCommand.h"
-#include "window/ChartView.h"
-#include "window/DrivetrainSelectors.h"
-#include "window/EditOptions.h"
-#include "window/ModSelection.h"
-#include "window/StepEditor.h"
-#include "window/ValueDisplay.h"
-#include "window/FileCommands.h"
-#include "window/SetupLoader.h"
-#include "window/Directories.h"
-#include "window/InstallManager.h"
 #include "platform/Platform.h"
 #include "platform/ProgramEnd.h"
 #include "ui/ControlHelpers.h"
-#include "window/HandlerGuard.h"
-#include "window/HelpAbout.h"
-#include "window/DocumentHistory.h"
-#include "window/GearingSheetWindow.h"
-#include "window/Render.h"
-#include "window/SetupLibraryWindow.h"
-#include "window/SetupNotesLine.h"
 #include "ui/ResolutionScaling.h"
 #include "ui/ScaledArea.h"
+#include "window/ChangeMarks.h"
+#include "window/ChartView.h"
+#include "window/CompareCommand.h"
+#include "window/Directories.h"
+#include "window/DocumentHistory.h"
+#include "window/DrivetrainSelectors.h"
+#include "window/EditOptions.h"
+#include "window/FileCommands.h"
+#include "window/GearingSheetWindow.h"
+#include "window/HandlerGuard.h"
+#include "window/HelpAbout.h"
+#include "window/InstallManager.h"
+#include "window/ModSelection.h"
+#include "window/Render.h"
+#include "window/SetupLibraryWindow.h"
+#include "window/SetupLoader.h"
+#include "window/SetupNotesLine.h"
 #include "window/StatusLine.h"
+#include "window/StepEditor.h"
+#include "window/ValueDisplay.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QMenu>
-#include <QComboBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUndoStack>
@@ -109,13 +109,13 @@ void StartupForm::connectHandlers()
     auto onPick = [this](QComboBox* combo, std::function<void()> handler) {
         connect(combo, &QComboBox::activated, this, [this, combo, handler] {
             runUserAction(combo->accessibleDescription() + ' ' + combo->currentText().trimmed(),
-                      [&] { runControlHandler(*m_ctx, combo, handler); });
+                          [&] { runControlHandler(*m_ctx, combo, handler); });
         });
     };
     auto onMenu = [this](QAction* action, std::function<void()> handler) {
         connect(action, &QAction::triggered, this, [this, action, handler] {
             runUserAction(QString(action->text()).remove('&').remove(QStringLiteral("...")),
-                      [&] { runUserHandler(*m_ctx, handler); });
+                          [&] { runUserHandler(*m_ctx, handler); });
         });
     };
 
@@ -193,8 +193,10 @@ void StartupForm::buildEditMenu()
     connect(&stack, &QUndoStack::indexChanged, c.MnuEdit, follow);
     connect(&stack, &QUndoStack::canUndoChanged, c.MnuEdit, follow);
     follow();
-    connect(c.MnuUndo, &QAction::triggered, this, [this, &stack] { runUserHandler(*m_ctx, [&stack] { stack.undo(); }); });
-    connect(c.MnuRedo, &QAction::triggered, this, [this, &stack] { runUserHandler(*m_ctx, [&stack] { stack.redo(); }); });
+    connect(c.MnuUndo, &QAction::triggered, this,
+            [this, &stack] { runUserHandler(*m_ctx, [&stack] { stack.undo(); }); });
+    connect(c.MnuRedo, &QAction::triggered, this,
+            [this, &stack] { runUserHandler(*m_ctx, [&stack] { stack.redo(); }); });
 }
 
 void StartupForm::runUserAction(const QString& name, const std::function<void()>& action)

@@ -14,8 +14,8 @@
 // writing settings, and no exception crosses the event loop.
 #pragma once
 
-#include "window/FormContext.h"
 #include "ui/FormControls.h"
+#include "window/FormContext.h"
 #include "window/FormState.h"
 
 #include <QMainWindow>

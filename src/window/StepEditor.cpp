@@ -1,10 +1,10 @@
 #include "window/StepEditor.h"
 
-#include "window/ChartView.h"
 #include "catalogue/EngineTables.h"
 #include "editing/StepRules.h"
-#include "window/ValueDisplay.h"
+#include "window/ChartView.h"
 #include "window/FormState.h"
+#include "window/ValueDisplay.h"
 
 namespace tw {
 
@@ -25,9 +25,11 @@ void StepEditor::step(int slot, bool up)
     FormState& s = m_ctx.state;
     const editor::EditFlags flags = editFlags(s);
     // The weight split belongs to the car itself, not to the engine entry a formula lends it.
-    const float rearWeight = charts::chassisConstant(charts::RearWeightFraction, s.Document.ChassisIndex, s.Document.ModIndex);
-    const editor::StepOutcome outcome = editor::stepSlot(
-        s.Document.SetupData, slot, up ? editor::StepDirection::Up : editor::StepDirection::Down, flags, s.Document.ModIndex, rearWeight);
+    const float rearWeight =
+        charts::chassisConstant(charts::RearWeightFraction, s.Document.ChassisIndex, s.Document.ModIndex);
+    const editor::StepOutcome outcome =
+        editor::stepSlot(s.Document.SetupData, slot, up ? editor::StepDirection::Up : editor::StepDirection::Down,
+                         flags, s.Document.ModIndex, rearWeight);
     for (int label : outcome.valueLabels)
         m_ctx.display->RefreshSlotLabel(label);
     if (outcome.gearLabels)

@@ -18,4 +18,4 @@ private:
     FormContext& m_ctx;
 };
 
-}  // namespace tw
+} // namespace tw

@@ -1,13 +1,13 @@
 #include "window/ValueDisplay.h"
 
-#include "catalogue/ModCatalogue.h"
-#include "setup/SlotNames.h"
-#include "window/ChartView.h"
 #include "catalogue/EngineTables.h"
+#include "catalogue/ModCatalogue.h"
 #include "editing/DisplayTables.h"
 #include "editing/DrivetrainLists.h"
 #include "editing/ValueFormat.h"
+#include "setup/SlotNames.h"
 #include "ui/FormControls.h"
+#include "window/ChartView.h"
 #include "window/FormState.h"
 
 #include <QComboBox>
@@ -60,8 +60,10 @@ void ValueDisplay::RefreshGearLabels(int slot)
     const FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
     const int differential = s.Document.Drivetrain.position[DifferentialCombo];
-    c.Label1[static_cast<size_t>(slot)]->setText(editor::gearLabelText(s.Document.SetupData, s.Document.GearData, slot));
-    c.Label2[static_cast<size_t>(slot)]->setText(editor::overallRatioText(s.Document.SetupData, s.Document.GearData, slot, differential));
+    c.Label1[static_cast<size_t>(slot)]->setText(
+        editor::gearLabelText(s.Document.SetupData, s.Document.GearData, slot));
+    c.Label2[static_cast<size_t>(slot)]->setText(
+        editor::overallRatioText(s.Document.SetupData, s.Document.GearData, slot, differential));
 }
 
 void ValueDisplay::RefreshOverallRatios()

@@ -33,4 +33,4 @@ private:
     FormContext& m_ctx;
 };
 
-}  // namespace tw
+} // namespace tw

@@ -6,13 +6,13 @@
 #include "common/SpecialFiles.h"
 #include "common/TestRegistry.h"
 
+#include "common/Fixtures.h"
 #include "compare/SetupComparison.h"
 #include "files/TextReport.h"
 #include "gearing/GearingSheet.h"
 #include "gearing/GearingSheetText.h"
 #include "settings/FirstRun.h"
 #include "settings/ProgramSettings.h"
-#include "common/Fixtures.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -30,7 +30,10 @@ public:
             ++newInstancesStarted;
         return newInstanceStarts;
     }
-    VersionInfo version() const override { return {2, 7, 0, QStringLiteral("Tunewright Software"), QStringLiteral("Tunewright")}; }
+    VersionInfo version() const override
+    {
+        return {2, 7, 0, QStringLiteral("Tunewright Software"), QStringLiteral("Tunewright")};
+    }
 };
 
-}  // namespace tw::test
+} // namespace tw::test

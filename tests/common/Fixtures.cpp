@@ -74,4 +74,4 @@ QString TempInstallation::putSetup(const QString& player, const QString& track, 
     return path;
 }
 
-}  // namespace tw::test
+} // namespace tw::test

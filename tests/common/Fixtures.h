@@ -13,7 +13,7 @@ namespace tw::test {
 class TempProgramDir
 {
 public:
-    TempProgramDir();  // copies the build's data files and default setups, not the program or a settings file
+    TempProgramDir(); // copies the build's data files and default setups, not the program or a settings file
     QString path() const { return m_dir.path(); }
     QString file(const QString& name) const { return m_dir.filePath(name); }
     void write(const QString& name, const QByteArray& bytes) const;
@@ -27,8 +27,7 @@ class TempInstallation
 {
 public:
     // executables: file names such as "kvo.exe"; players and tracks: every player gets every track.
-    TempInstallation(const QStringList& executables = allExecutables(),
-                     const QStringList& players = {"Ann", "Bob"},
+    TempInstallation(const QStringList& executables = allExecutables(), const QStringList& players = {"Ann", "Bob"},
                      const QStringList& tracks = {"Monza", "Spa", "Zandvoort"});
     static QStringList allExecutables();
     QString path() const { return m_dir.path(); }
@@ -43,4 +42,4 @@ private:
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
 
-}  // namespace tw::test
+} // namespace tw::test

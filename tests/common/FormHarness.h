@@ -7,8 +7,8 @@
 #include "Fixtures.h"
 #include "ScriptedDialogs.h"
 
-#include "window/StartupForm.h"
 #include "settings/ProgramSettings.h"
+#include "window/StartupForm.h"
 
 #include <QBuffer>
 #include <memory>
@@ -71,4 +71,4 @@ public:
     FormControls& controls() { return form->controls(); }
 };
 
-}  // namespace tw::test
+} // namespace tw::test

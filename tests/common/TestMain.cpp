@@ -25,7 +25,7 @@ std::vector<Entry>& registry()
     return entries;
 }
 
-}  // namespace
+} // namespace
 
 void tw::test::registerTest(const char* name, std::function<QObject*()> make)
 {

@@ -9,7 +9,7 @@ namespace tw::test {
 
 void registerTest(const char* name, std::function<QObject*()> make);
 
-}  // namespace tw::test
+} // namespace tw::test
 
-#define TW_TEST(Class)                                                                                         \
+#define TW_TEST(Class)                                                                                                 \
     static const bool twRegistered##Class = (tw::test::registerTest(#Class, [] { return new Class; }), true);

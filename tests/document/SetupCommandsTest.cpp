@@ -56,7 +56,8 @@ private slots:
         const SetupDocument opened = openDefault(program, 0);
         // A short image: the 1969 tables cannot read it.
         const auto wrongMod = document::openSetup({program.path(), {}, "x.lo1", opened.Image, 3}, opened);
-        QCOMPARE(std::get<UserMessage>(wrongMod), (UserMessage{msg::SomethingWrong, MessageIcon::Information, {}, true}));
+        QCOMPARE(std::get<UserMessage>(wrongMod),
+                 (UserMessage{msg::SomethingWrong, MessageIcon::Information, {}, true}));
 
         const QString nowhere = scratch.filePath("missing/x.lo1");
         const auto saved = document::saveSetup(opened, nowhere, "x.lo1");

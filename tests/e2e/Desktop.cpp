@@ -16,7 +16,7 @@ bool displayFree(int n)
            !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n));
 }
 
-}  // namespace
+} // namespace
 
 Desktop::Desktop()
 {
@@ -75,7 +75,8 @@ qulonglong Desktop::waitForWindow(const QString& titlePattern, int timeoutMs) co
     QElapsedTimer timer;
     timer.start();
     do {
-        const QStringList ids = xdotool({"search", "--onlyvisible", "--name", titlePattern}).split('\n', Qt::SkipEmptyParts);
+        const QStringList ids =
+            xdotool({"search", "--onlyvisible", "--name", titlePattern}).split('\n', Qt::SkipEmptyParts);
         if (!ids.isEmpty())
             return ids.last().toULongLong();
         QThread::msleep(100);
@@ -158,4 +159,4 @@ bool ProgramRun::waitForExit(int timeoutMs)
     return m_process.waitForFinished(timeoutMs);
 }
 
-}  // namespace tw::test
+} // namespace tw::test

@@ -14,7 +14,7 @@ namespace tw::test {
 class Desktop
 {
 public:
-    Desktop();  // starts Xvfb at 1280 x 1024; isRunning() tells whether it came up
+    Desktop(); // starts Xvfb at 1280 x 1024; isRunning() tells whether it came up
     ~Desktop();
     bool isRunning() const { return m_running; }
     QString display() const { return m_display; }
@@ -54,4 +54,4 @@ private:
     QProcess m_process;
 };
 
-}  // namespace tw::test
+} // namespace tw::test

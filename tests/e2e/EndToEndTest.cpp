@@ -91,7 +91,7 @@ void writeSettings(const QString& programDir, const QString& install, int16_t mo
     QVERIFY(install::saveProgramSettingsFile(programDir, settings));
 }
 
-}  // namespace
+} // namespace
 
 class EndToEndTest : public QObject
 {
@@ -109,7 +109,8 @@ private slots:
     void launcherStepAndSave()
     {
         TempInstallation installation;
-        const QByteArray original = readFile(QStringLiteral(TW_SOURCE_DIR "/demo/Kvo/Players/Bob/Setups/Monza/race.ga1"));
+        const QByteArray original =
+            readFile(QStringLiteral(TW_SOURCE_DIR "/demo/Kvo/Players/Bob/Setups/Monza/race.ga1"));
         const QString path = installation.putSetup("Bob", "Monza", "race.ga1", original);
         ProgramRun run(m_desktop);
         writeSettings(run.programDir(), installation.path(), 4);
@@ -119,7 +120,7 @@ private slots:
 
         window.stepUpLeftFrontPressure();
         window.fileMenu(Save);
-        QVERIFY(window.answer(true));  // the file exists: overwrite it
+        QVERIFY(window.answer(true)); // the file exists: overwrite it
         QTRY_VERIFY_WITH_TIMEOUT(readFile(path) != original, 5000);
 
         const catalogue::SetupData data = catalogue::loadSetupData(run.programDir(), 4);
@@ -130,7 +131,7 @@ private slots:
         expected.writeFloat(96, raised);
         QCOMPARE(readFile(path).toHex(), expected.bytes().toHex());
 
-        window.fileMenu(Exit);  // saved: no question
+        window.fileMenu(Exit); // saved: no question
         QVERIFY(run.waitForExit());
         QCOMPARE(run.exitCode(), 0);
     }
@@ -148,8 +149,9 @@ private slots:
         window.fileMenu(Export);
         const QString report = run.programDir() + "/67 Tunewright Default.txt";
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(report), 5000);
-        QCOMPARE(QString::fromLatin1(readFile(report)),
-                 QString::fromLatin1(readFile(QStringLiteral(TW_SOURCE_DIR "/tests/fixtures/e2e/67 default report.txt"))));
+        QCOMPARE(
+            QString::fromLatin1(readFile(report)),
+            QString::fromLatin1(readFile(QStringLiteral(TW_SOURCE_DIR "/tests/fixtures/e2e/67 default report.txt"))));
 
         window.fileMenu(Exit);
         QVERIFY(run.waitForExit());

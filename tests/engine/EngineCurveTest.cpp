@@ -197,8 +197,9 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EngineCurveError,
                                  ComputeEngineCurve(int16_t(mod), int16_t(formula), int16_t(chassis), curve));
         QCOMPARE(curve, before);
-        QCOMPARE(EngineCurveError().message().text, QString("Your saved Tunewright Program Settings.ini file is probably "
-                                                    "corrupted.  Please delete the file and restart Tunewright."));
+        QCOMPARE(EngineCurveError().message().text,
+                 QString("Your saved Tunewright Program Settings.ini file is probably "
+                         "corrupted.  Please delete the file and restart Tunewright."));
         QCOMPARE(EngineCurveError().message().icon, tw::MessageIcon::Critical);
     }
 

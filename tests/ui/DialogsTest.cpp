@@ -1,8 +1,8 @@
 #include "common/TestRegistry.h"
 
-#include "ui/About.h"
 #include "files/FileDialogFilter.h"
 #include "files/ModYearChoices.h"
+#include "ui/About.h"
 #include "ui/FrmHelp.h"
 #include "ui/FrmInstallDelete.h"
 #include "ui/FrmModYear.h"
@@ -11,10 +11,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>

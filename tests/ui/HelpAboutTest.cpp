@@ -2,10 +2,10 @@
 #include "common/ScriptedDialogs.h"
 #include "common/TestRegistry.h"
 
-#include "window/FormContext.h"
 #include "ui/FormControls.h"
-#include "window/FormState.h"
 #include "ui/FrmHelp.h"
+#include "window/FormContext.h"
+#include "window/FormState.h"
 #include "window/HelpAbout.h"
 
 #include <QTest>

@@ -1,10 +1,10 @@
 #include "common/TestRegistry.h"
 
-#include "ui/PictureArea.h"
+#include "setup/SlotNames.h"
 #include "setup/SlotTable.h"
 #include "ui/ControlStyle.h"
 #include "ui/FormControls.h"
-#include "setup/SlotNames.h"
+#include "ui/PictureArea.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -310,9 +310,9 @@ void MainWindowTest::menuStructure()
         bar << action->text();
     QCOMPARE(bar, QStringList({"&File", "&Edit", "&Tools", "&Help"}));
     QCOMPARE(describe(m_c.MnuFile),
-             QStringList({"MnuOpen &Open...", "MnuSetupLibrary Setup &Library...", "MnuCompare &Compare With...", "-", "MnuSave &Save",
-                          "MnuSaveAs Save &As...", "MnuNew &New", "-", "MnuRevert &Revert To Default", "-",
-                          "MnuExport &Export Text File", "-", "MnuExit E&xit"}));
+             QStringList({"MnuOpen &Open...", "MnuSetupLibrary Setup &Library...", "MnuCompare &Compare With...", "-",
+                          "MnuSave &Save", "MnuSaveAs Save &As...", "MnuNew &New", "-", "MnuRevert &Revert To Default",
+                          "-", "MnuExport &Export Text File", "-", "MnuExit E&xit"}));
     QCOMPARE(describe(m_c.MnuTools),
              QStringList({"MnuAddInstall &Add Install", "MnuDeleteInstall &Delete Install", "-",
                           "MnuImportChassis Import &Chassis...", "MnuImportDrivetrain Import D&rivetrain...", "-",
@@ -322,9 +322,12 @@ void MainWindowTest::menuStructure()
              QStringList({"MnuShortFormat &Short Format", "MnuLongFormat &Long Format"}));
     QCOMPARE(describe(m_c.MnuHelp), QStringList({"MnuHelp2 &Help", "MnuAbout &About"}));
     const std::pair<QAction*, QKeySequence> shortcuts[] = {
-        {m_c.MnuOpen, QKeySequence("Ctrl+O")},   {m_c.MnuSave, QKeySequence("Ctrl+S")},
-        {m_c.MnuSaveAs, QKeySequence("Ctrl+Shift+S")}, {m_c.MnuExport, QKeySequence("Ctrl+E")},
-        {m_c.MnuHelp2, QKeySequence("F1")},      {m_c.MnuExit, QKeySequence("Ctrl+Q")},
+        {m_c.MnuOpen, QKeySequence("Ctrl+O")},
+        {m_c.MnuSave, QKeySequence("Ctrl+S")},
+        {m_c.MnuSaveAs, QKeySequence("Ctrl+Shift+S")},
+        {m_c.MnuExport, QKeySequence("Ctrl+E")},
+        {m_c.MnuHelp2, QKeySequence("F1")},
+        {m_c.MnuExit, QKeySequence("Ctrl+Q")},
         {m_c.MnuSetupLibrary, QKeySequence("Ctrl+L")},
         {m_c.MnuCompare, QKeySequence("Ctrl+D")},
     };

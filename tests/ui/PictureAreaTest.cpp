@@ -1,6 +1,6 @@
 #include "ui/PictureArea.h"
-#include "ui/LineElement.h"
 #include "common/TestRegistry.h"
+#include "ui/LineElement.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "ui/ChartPainting.h"
 #include "engine/PlotXy.h"
-#include "ui/PictureArea.h"
 #include "common/TestRegistry.h"
 #include "platform/Errors.h"
+#include "ui/ChartPainting.h"
+#include "ui/PictureArea.h"
 
 #include <QTest>
 

@@ -2,10 +2,10 @@
 #include "common/ScriptedDialogs.h"
 #include "common/TestRegistry.h"
 
-#include "ui/PictureArea.h"
 #include "platform/ProgramEnd.h"
 #include "ui/ControlStyle.h"
 #include "ui/FormControls.h"
+#include "ui/PictureArea.h"
 #include "ui/ResolutionScaling.h"
 #include "ui/Twips.h"
 

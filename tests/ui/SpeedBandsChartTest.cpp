@@ -1,9 +1,9 @@
-#include "ui/ChartPainting.h"
 #include "engine/SpeedBandsChart.h"
-#include "ui/LineElement.h"
-#include "ui/PictureArea.h"
 #include "catalogue/EngineTables.h"
 #include "common/TestRegistry.h"
+#include "ui/ChartPainting.h"
+#include "ui/LineElement.h"
+#include "ui/PictureArea.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "ui/ChartPainting.h"
 #include "engine/TorqueChart.h"
-#include "ui/PictureArea.h"
 #include "common/TestRegistry.h"
+#include "ui/ChartPainting.h"
+#include "ui/PictureArea.h"
 
 #include <QTest>
 

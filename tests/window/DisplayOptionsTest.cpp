@@ -1,7 +1,7 @@
 // What the window shows in English and metric units and with Fine Adjust, and the four edit-option
 // boxes with their exclusion, clicked as a user clicks them.
-#include "common/EditorTables.h"
 #include "WindowActions.h"
+#include "common/EditorTables.h"
 #include "common/TestRegistry.h"
 
 #include <QGroupBox>
@@ -108,7 +108,9 @@ private slots:
             w.form->findChild<QCheckBox*>(name)->click();
 
         FormState& s = w.state();
-        QCOMPARE((QList<int>{int(s.Document.AsymmetricChecked ? -1 : 0), s.FineAdjust, s.ConstantRollBars, s.ProportionalSprings}), flags);
+        QCOMPARE((QList<int>{int(s.Document.AsymmetricChecked ? -1 : 0), s.FineAdjust, s.ConstantRollBars,
+                             s.ProportionalSprings}),
+                 flags);
         QCheckBox* const boxes[] = {w.controls().AsymmetricCheck, w.controls().FineCheck,
                                     w.controls().RollBarConstTotal, w.controls().SpringStiffnessProportional};
         for (int i = 0; i < 4; ++i)

@@ -1,12 +1,12 @@
 // The four differential lists of the window: filled from the limits, showing the stored values, and
 // picked by the user.
-#include "common/EditorTables.h"
 #include "WindowActions.h"
+#include "common/EditorTables.h"
 #include "common/TestRegistry.h"
 
 #include "editing/DrivetrainLists.h"
-#include "window/DrivetrainSelectors.h"
 #include "editing/ValueFormat.h"
+#include "window/DrivetrainSelectors.h"
 
 #include <QTest>
 
@@ -118,7 +118,8 @@ private slots:
 
         QCOMPARE(w.current(setupslots::DifferentialSlot), float(lo + p));
         for (int slot = setupslots::FirstGearSetSlot; slot <= setupslots::LastGearSetSlot; ++slot)
-            QCOMPARE(w.ratio(slot)->text(), editor::overallRatioText(w.state().Document.SetupData, w.state().Document.GearData, slot, p));
+            QCOMPARE(w.ratio(slot)->text(),
+                     editor::overallRatioText(w.state().Document.SetupData, w.state().Document.GearData, slot, p));
         QVERIFY(w.ratio(42)->text() != QStringLiteral("#"));
         QCOMPARE(w.ratio(50)->text(), QStringLiteral("#"));
         QCOMPARE(w.traced("DrawSpeedBandsChart"), 1);

@@ -8,8 +8,8 @@
 #include "window/FormState.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -91,7 +91,9 @@ QStringList FileWindow::shown()
         lines << QString("%1 shown %2").arg(wing->objectName()).arg(wing->isVisibleTo(wing->window()));
     lines << QString("English %1").arg(c.OptUnits[0]->isChecked());
     for (const PictureArea* chart : {c.PictureChart, c.PictureChart2})
-        lines << QString("%1 %2").arg(chart->objectName()).arg(qHashBits(chart->image().constBits(), chart->image().sizeInBytes()));
+        lines << QString("%1 %2")
+                     .arg(chart->objectName())
+                     .arg(qHashBits(chart->image().constBits(), chart->image().sizeInBytes()));
     lines << QString("%1 %2").arg(c.Frame2->objectName(), c.Frame2->title());
     lines << "title " + form().windowTitle() + (form().isWindowModified() ? " modified" : "");
     return lines;

@@ -4,12 +4,12 @@
 
 #include "common/SpecialFiles.h"
 #include "common/TestRegistry.h"
-#include "window/FileCommands.h"
 #include "files/FileMessages.h"
 #include "files/TextReport.h"
-#include "settings/ProgramSettings.h"
 #include "platform/ProgramEnd.h"
+#include "settings/ProgramSettings.h"
 #include "ui/FormControls.h"
+#include "window/FileCommands.h"
 #include "window/FormState.h"
 
 #include <QPushButton>

@@ -1,13 +1,13 @@
 #include "FileWindow.h"
 
 #include "common/TestRegistry.h"
-#include "window/ValueDisplay.h"
-#include "window/FileCommands.h"
 #include "files/FileMessages.h"
 #include "platform/Numbers.h"
 #include "setup/SlotTable.h"
 #include "ui/FormControls.h"
+#include "window/FileCommands.h"
 #include "window/FormState.h"
+#include "window/ValueDisplay.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -3,24 +3,24 @@
 
 #include "catalogue/CatalogueErrors.h"
 #include "catalogue/ModCatalogue.h"
-#include "window/DocumentHistory.h"
-#include "window/InstallManager.h"
-#include "settings/SetupDirectories.h"
 #include "platform/Paths.h"
 #include "platform/ProgramEnd.h"
+#include "settings/SetupDirectories.h"
 #include "ui/ControlHelpers.h"
 #include "ui/FormControls.h"
-#include "window/FormState.h"
 #include "ui/FrmInstallDelete.h"
+#include "window/DocumentHistory.h"
+#include "window/FormState.h"
+#include "window/InstallManager.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QUndoStack>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QUndoStack>
 
 using namespace tw;
 using namespace tw::test;

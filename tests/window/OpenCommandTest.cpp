@@ -3,11 +3,11 @@
 #include "catalogue/ModCatalogue.h"
 #include "common/SpecialFiles.h"
 #include "common/TestRegistry.h"
-#include "window/FileCommands.h"
 #include "files/FileMessages.h"
 #include "files/SetupFileRules.h"
 #include "setup/SlotTable.h"
 #include "ui/FormControls.h"
+#include "window/FileCommands.h"
 #include "window/FormState.h"
 
 #include <QComboBox>

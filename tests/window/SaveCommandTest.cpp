@@ -2,10 +2,10 @@
 #include "WindowActions.h"
 
 #include "common/TestRegistry.h"
-#include "window/FileCommands.h"
 #include "files/FileMessages.h"
 #include "setup/SlotTable.h"
 #include "ui/FormControls.h"
+#include "window/FileCommands.h"
 #include "window/FormState.h"
 
 #include <QAction>

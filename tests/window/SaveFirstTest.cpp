@@ -26,12 +26,13 @@ private slots:
     void refusedSaveStopsTheCommand_data()
     {
         QTest::addColumn<std::function<void(FileWindow&)>>("command");
-        QTest::newRow("Revert To Default") << std::function<void(FileWindow&)>([](FileWindow& w) { w.files().MnuRevert_Click(); });
+        QTest::newRow("Revert To Default")
+            << std::function<void(FileWindow&)>([](FileWindow& w) { w.files().MnuRevert_Click(); });
         QTest::newRow("Open") << std::function<void(FileWindow&)>([](FileWindow& w) { w.files().MnuOpen_Click(); });
-        QTest::newRow("Import Chassis")
-            << std::function<void(FileWindow&)>([](FileWindow& w) { w.files().MnuImportChassis_Click(); });
-        QTest::newRow("Add Install")
-            << std::function<void(FileWindow&)>([](FileWindow& w) { w.h.form->context().installs->MnuAddInstall_Click(); });
+        QTest::newRow("Import Chassis") << std::function<void(FileWindow&)>(
+            [](FileWindow& w) { w.files().MnuImportChassis_Click(); });
+        QTest::newRow("Add Install") << std::function<void(FileWindow&)>(
+            [](FileWindow& w) { w.h.form->context().installs->MnuAddInstall_Click(); });
     }
     void refusedSaveStopsTheCommand()
     {

@@ -1,9 +1,9 @@
 // The window's start-up on a known disk: each mod's default, a launcher's path, and the settings and
 // data faults that end the program with their message.
+#include "WindowActions.h"
 #include "common/FormHarness.h"
 #include "common/SpecialFiles.h"
 #include "common/TestRegistry.h"
-#include "WindowActions.h"
 
 #include "catalogue/CatalogueErrors.h"
 #include "catalogue/ModCatalogue.h"

@@ -1,6 +1,6 @@
 // The "<" and ">" buttons of the window, clicked as a user clicks them.
-#include "common/EditorTables.h"
 #include "WindowActions.h"
+#include "common/EditorTables.h"
 #include "common/TestRegistry.h"
 
 #include "editing/ValueFormat.h"

@@ -61,8 +61,7 @@ private slots:
         QTest::newRow("reverse") << Action([](FileWindow& w) {
             w.controls().AsymmetricCheck->click();
             stepUpLeftFrontPressure(w);
-        })
-                                 << Action([](FileWindow& w) { w.controls().MnuReverse->trigger(); })
+        }) << Action([](FileWindow& w) { w.controls().MnuReverse->trigger(); })
                                  << "&Undo Reverse Chassis Settings";
         QTest::newRow("import chassis") << nothing << Action([](FileWindow& w) {
             const QString path = w.put("other.lo1", withFloat(w.defaultBytes("67"), 92, 30.0f));
