@@ -2,14 +2,13 @@
 # Runs clang-tidy with the project's .clang-tidy over every source of src/; any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
-cmake -S . -B build-tidy -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DBUILD_TESTING=OFF >/dev/null
-# The generated moc and resource sources must exist before clang-tidy reads the sources that use them.
-cmake --build build-tidy -j"$(nproc)" >/dev/null
+# The program's build and its compile commands; the generated moc and resource sources must exist before
+# clang-tidy reads the sources that use them.
+scripts/build.sh tunewright tunewright-cli >/dev/null
 mapfile -t sources < <(git ls-files 'src/*.cpp')
 log=$(mktemp)
 status=0
-run-clang-tidy -quiet -p build-tidy -j"$(nproc)" "${sources[@]}" >"$log" 2>&1 || status=$?
+run-clang-tidy -quiet -p build -j"$(nproc)" "${sources[@]}" >"$log" 2>&1 || status=$?
 # Only the findings, not the per-file banners and the counts of suppressed system-header warnings.
 grep -v '^clang-tidy-[0-9]* \|^[0-9]* warnings generated\.$\|^Suppressed \|^Use -header-filter' "$log" || true
 rm -f "$log"
