@@ -24,13 +24,18 @@ void Directories::RebuildPlayerList()
     FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
     refillList(c.Combo4, install::listPlayers(s.InstallDir));
+    bool picked = false;
     if (s.StartedWithFile) {
         if (const std::optional<QString> player = catalogue::playerFromCommandLine(s.CommandLine))
-            showDirectoryName(c.Combo4, *player);
+            picked = showDirectoryName(c.Combo4, *player);
     } else {
-        selectEntry(c.Combo4, install::positionToSelect(s.PlayerIndex, c.Combo4->count()));
+        const int position = install::positionToSelect(s.PlayerIndex, c.Combo4->count());
+        selectEntry(c.Combo4, position);
+        picked = position >= 0;
     }
-    FillTrackList(c.Combo4->currentText());
+    // A picked player's handler has listed its tracks already.
+    if (!picked)
+        FillTrackList(c.Combo4->currentText());
     selectEntry(c.Combo5, install::positionToSelect(s.TrackIndex, c.Combo5->count()));
 }
 
