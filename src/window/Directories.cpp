@@ -25,13 +25,18 @@ void Directories::RebuildPlayerList()
     FormControls& c = m_ctx.controls;
     refillList(c.Combo4, install::listPlayers(s.InstallDir));
     s.PlayerShown.clear();
+    bool picked = false;
     if (s.StartedWithFile) {
         if (const std::optional<QString> player = catalogue::playerFromCommandLine(s.CommandLine))
-            showDirectoryName(c.Combo4, *player);
+            picked = showDirectoryName(c.Combo4, *player);
     } else {
-        selectEntry(c.Combo4, install::positionToSelect(s.PlayerIndex, c.Combo4->count()));
+        const int position = install::positionToSelect(s.PlayerIndex, c.Combo4->count());
+        selectEntry(c.Combo4, position);
+        picked = position >= 0;
     }
-    FillTrackList(s.PlayerShown);
+    // A picked player's handler has listed its tracks already.
+    if (!picked)
+        FillTrackList(s.PlayerShown);
     selectEntry(c.Combo5, install::positionToSelect(s.TrackIndex, c.Combo5->count()));
 }
 
