@@ -35,6 +35,8 @@ void CompareCommand::MnuCompare_Click()
     }
     auto* window = new CompareWindow(m_form, std::get<SetupDocument>(opened), chosen.fileTitle);
     window->show();
+    // The keys go to the window just asked for.
+    window->activateWindow();
 }
 
 } // namespace tw
