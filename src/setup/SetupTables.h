@@ -64,19 +64,25 @@ private:
     std::shared_ptr<Rows> m_rows = std::make_shared<Rows>();
 };
 
-// The row of a slot; RangeError when the table is too short for it.
-inline SetupDataRow& slotRow(SetupDataTable& table, int slot)
+// The table row of a slot; RangeError when the table is too short for it.
+inline qsizetype slotRowIndex(const SetupDataTable& table, int slot)
 {
     if (slot < 0 || slot >= setupslots::SlotCount)
         throw RangeError("slot outside the slot table");
-    const size_t row = static_cast<size_t>(setupslots::SlotRowMap[static_cast<size_t>(slot)]);
-    if (static_cast<qsizetype>(row) >= table.size())
+    const qsizetype row = setupslots::SlotRowMap[static_cast<size_t>(slot)];
+    if (row >= table.size())
         throw RangeError("setup data table too short for slot");
-    return table[row];
+    return row;
 }
+// Reading goes through the const overload, which leaves a table shared with the undo history shared;
+// only writing copies it.
 inline const SetupDataRow& slotRow(const SetupDataTable& table, int slot)
 {
-    return slotRow(const_cast<SetupDataTable&>(table), slot);
+    return table[slotRowIndex(table, slot)];
+}
+inline SetupDataRow& slotRow(SetupDataTable& table, int slot)
+{
+    return table[slotRowIndex(table, slot)];
 }
 
 } // namespace tw

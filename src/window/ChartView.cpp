@@ -105,10 +105,10 @@ void ChartView::drawSpeedBandsChart(Car car)
     for (int gear = 0; gear < 6; ++gear) {
         const int slot = setupslots::FirstGearSetSlot + gear;
         input.gearRatios[static_cast<size_t>(gear)] =
-            ratioOfRow(s.Document.GearData, slotRow(s.Document.SetupData, slot).Current);
+            ratioOfRow(s.Document.GearData, slotRow(std::as_const(s.Document.SetupData), slot).Current);
     }
     const double firstDifferential =
-        num::roundHalfEven(slotRow(s.Document.SetupData, setupslots::DifferentialSlot).Minimum);
+        num::roundHalfEven(slotRow(std::as_const(s.Document.SetupData), setupslots::DifferentialSlot).Minimum);
     input.differentialRatio = ratioOfRow(s.Document.GearData, firstDifferential + s.Document.Drivetrain.position[0]);
     input.scale = scale();
     try {
