@@ -83,8 +83,9 @@ void ChangeMarks::mark(Target& target, const std::optional<QString>& was)
         return;
     }
     QPalette marked = target.palette;
-    // A label fills its background with Window, a list its box with Button (its open list keeps Base).
-    marked.setColor(qobject_cast<QComboBox*>(control) ? QPalette::Button : QPalette::Window, MarkColour);
+    // A value box fills with its background role (Base), a list its box with Button (its open list keeps
+    // Base).
+    marked.setColor(qobject_cast<QComboBox*>(control) ? QPalette::Button : control->backgroundRole(), MarkColour);
     control->setPalette(marked);
     control->setToolTip(QStringLiteral("Was: ") + *was);
     control->setAccessibleDescription(target.description + QStringLiteral(", changed, was ") + *was);

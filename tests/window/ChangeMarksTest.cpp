@@ -39,7 +39,9 @@ QStringList marks(FormControls& c)
 
 QColor background(QWidget* control)
 {
-    return control->palette().color(qobject_cast<QComboBox*>(control) ? QPalette::Button : QPalette::Window);
+    // What the control shows just inside its frame, as painted: a mark set on a role the control does not
+    // fill with would not show.
+    return control->grab().toImage().pixelColor(3, 3);
 }
 
 // The geometry of every widget of the window, to show that nothing moved.
