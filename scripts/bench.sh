@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTW_BENCHMARKS=ON >/dev/null
 cmake --build build-bench -j"$(nproc)" >/dev/null
 exec python3 scripts/bench_table.py build-bench
