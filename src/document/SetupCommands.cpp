@@ -19,12 +19,11 @@ namespace msg = fileops::messages;
 
 namespace {
 
-// Power angle, coast angle, clutches, then the differential: the order the lists have always been set
-// in. A position that shows a value also stores it, as a pick in the list would.
+// Each list's position in the fill order; a position that shows a value also stores it, as a pick in the
+// list would.
 void selectDrivetrainPositions(SetupContent& content)
 {
-    constexpr int FillOrder[] = {1, 2, 3, 0};
-    for (int index : FillOrder) {
+    for (int index : editor::DrivetrainFillOrder) {
         const setupslots::DrivetrainList& list = editor::drivetrainList(index);
         const int count = editor::drivetrainItemCount(content.SetupData, list);
         const int position = editor::drivetrainPosition(content.SetupData, list, count);

@@ -7,6 +7,7 @@
 #include "setup/SetupTables.h"
 
 #include <QStringList>
+#include <array>
 #include <cstdint>
 
 namespace tw::editor {
@@ -41,6 +42,10 @@ QStringList drivetrainItems(const SetupDataTable& table, const GearDataTable& ge
 
 // How many items drivetrainItems lists, without making them.
 int drivetrainItemCount(const SetupDataTable& table, const setupslots::DrivetrainList& list);
+
+// Power angle, coast angle, clutches, then the differential (Combo1 indices): the order the lists have
+// always been set in, which decides the values a fill stores.
+constexpr std::array<int, 4> DrivetrainFillOrder{1, 2, 3, 0};
 
 // The position that shows the slot's stored value in a list of itemCount items, rounded halves to
 // even; -1 means no selection. DrivetrainSelectionError for any other position outside the list.

@@ -11,15 +11,10 @@
 
 namespace tw {
 
-namespace {
-// Power angle, coast angle, clutches, then the differential: the order the lists have always been set in.
-constexpr int FillOrder[] = {1, 2, 3, 0};
-} // namespace
-
 void DrivetrainSelectors::FillDrivetrainSelectors()
 {
     FormState& s = m_ctx.state;
-    for (int index : FillOrder) {
+    for (int index : editor::DrivetrainFillOrder) {
         const setupslots::DrivetrainList& list = editor::drivetrainList(index);
         QComboBox* combo = m_ctx.controls.Combo1[static_cast<size_t>(index)];
         refillList(combo, editor::drivetrainItems(s.Document.SetupData, s.Document.GearData, list));

@@ -125,22 +125,30 @@ void FileCommands::openSetupFile(const QString& path)
         openChosenFile(path, paths::fileName(path));
 }
 
+std::optional<SetupDocument> FileCommands::openedDocument(const QString& path, const QString& fileTitle, ModCheck check)
+{
+    const std::optional<SetupImage> image = readChosenFile(path, false);
+    if (!image)
+        return std::nullopt;
+    const std::optional<int16_t> mod = modOfFile(fileTitle, *image);
+    if (!mod || (check == ModCheck::Installed && !modIsInstalled(*mod)))
+        return std::nullopt;
+    const document::DocumentResult opened = document::openSetup(
+        {m_ctx.platform.programDirectory(), QString(), fileTitle, *image, *mod}, m_ctx.state.Document);
+    if (const UserMessage* failure = std::get_if<UserMessage>(&opened)) {
+        m_ctx.dialogs.show(*failure);
+        return std::nullopt;
+    }
+    return std::get<SetupDocument>(opened);
+}
+
 void FileCommands::openChosenFile(const QString& path, const QString& fileTitle)
 {
     FormState& s = m_ctx.state;
-    const std::optional<SetupImage> image = readChosenFile(path, false);
-    if (!image)
+    std::optional<SetupDocument> opened = openedDocument(path, fileTitle, ModCheck::Installed);
+    if (!opened)
         return;
-    const std::optional<int16_t> mod = modOfFile(fileTitle, *image);
-    if (!mod || !modIsInstalled(*mod))
-        return;
-    const document::DocumentResult opened =
-        document::openSetup({m_ctx.platform.programDirectory(), QString(), fileTitle, *image, *mod}, s.Document);
-    if (const UserMessage* failure = std::get_if<UserMessage>(&opened)) {
-        m_ctx.dialogs.show(*failure);
-        return;
-    }
-    s.Document = std::get<SetupDocument>(opened);
+    s.Document = std::move(*opened);
     render(m_ctx);
     const PathNames names = playerAndTrack(path);
     showText(m_ctx.controls.Combo4, names.player);

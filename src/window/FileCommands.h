@@ -5,6 +5,7 @@
 // it was and its message is shown.
 #pragma once
 
+#include "document/SetupDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/UserMessage.h"
 #include "setup/SetupImage.h"
@@ -49,6 +50,11 @@ public:
     std::optional<int16_t> modOfFile(const QString& fileTitle, const SetupImage& image);
     // False, after saying so, when mod is not installed in the selected installation.
     bool modIsInstalled(int16_t mod);
+    // A file the user named, read and decoded as Open does (its messages and the mod-year question
+    // included) into a document of its own; nothing when it cannot be. Compare With takes files of any
+    // mod the program has data for, Open only of installed ones.
+    enum class ModCheck { Installed, Any };
+    std::optional<SetupDocument> openedDocument(const QString& path, const QString& fileTitle, ModCheck check);
 
 private:
     // The bytes of a file the user named, when it is a setup file; else its message is shown.

@@ -80,10 +80,8 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     m_handlers = std::make_unique<Handlers>(*m_ctx);
     m_history = new DocumentHistory(*m_ctx, this);
     m_ctx->history = m_history;
-    connect(m_history, &DocumentHistory::documentRestored, this, [this] {
-        showWindowTitle(*m_ctx);
-        emit documentShown();
-    });
+    // The step's render has shown the title already.
+    connect(m_history, &DocumentHistory::documentRestored, this, &StartupForm::documentShown);
     buildEditMenu();
     m_compare = new CompareCommand(*this);
     auto* marks = new ChangeMarks(*m_ctx, this);
