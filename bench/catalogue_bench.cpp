@@ -1,4 +1,4 @@
-#include "catalogue/DataFiles.h"
+#include "core/catalogue/DataFiles.h"
 #include "common/TestRegistry.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "common/TestRegistry.h"
-#include "engine/SpeedBandsChart.h"
-#include "engine/TorqueChart.h"
-#include "ui/ChartPainting.h"
-#include "ui/LineElement.h"
-#include "ui/PictureArea.h"
+#include "core/engine/SpeedBandsChart.h"
+#include "core/engine/TorqueChart.h"
+#include "gui/ui/ChartPainting.h"
+#include "gui/ui/LineElement.h"
+#include "gui/ui/PictureArea.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The cost of a user's click on the editor's buttons, everything it rewrites included.
 #include "common/TestRegistry.h"
-#include "window/WindowActions.h"
+#include "gui/window/WindowActions.h"
 
 #include <QTest>
 

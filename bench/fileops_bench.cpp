@@ -2,8 +2,8 @@
 #include "common/FormHarness.h"
 #include "common/TestRegistry.h"
 
-#include "window/FileCommands.h"
-#include "window/FormState.h"
+#include "gui/window/FileCommands.h"
+#include "gui/window/FormState.h"
 
 #include <QTest>
 

@@ -3,9 +3,9 @@
 // itself, measured in the editor benchmark, is not counted: each round puts back the setup before or
 // after a real click.
 #include "common/TestRegistry.h"
-#include "window/WindowActions.h"
+#include "gui/window/WindowActions.h"
 
-#include "window/GearingSheetWindow.h"
+#include "gui/tools/GearingSheetWindow.h"
 
 #include <QAction>
 #include <QTest>

@@ -1,9 +1,9 @@
 // The undo history's costs: undo and redo of a mod change with the whole window rendered, a step click
 // with its undo step, and the memory 10,000 step clicks keep in the history.
 #include "common/TestRegistry.h"
-#include "window/WindowActions.h"
+#include "gui/window/WindowActions.h"
 
-#include "window/DocumentHistory.h"
+#include "gui/window/DocumentHistory.h"
 
 #include <QAction>
 #include <QElapsedTimer>

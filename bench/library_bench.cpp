@@ -3,10 +3,10 @@
 #include "common/FormHarness.h"
 #include "common/TestRegistry.h"
 
-#include "library/LibraryScan.h"
-#include "library/SetupNotes.h"
-#include "ui/FormControls.h"
-#include "window/SetupLibraryWindow.h"
+#include "core/library/LibraryScan.h"
+#include "core/library/SetupNotes.h"
+#include "gui/ui/FormControls.h"
+#include "gui/tools/SetupLibraryWindow.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

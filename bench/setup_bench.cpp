@@ -1,5 +1,5 @@
 #include "common/TestRegistry.h"
-#include "setup/SetupCodec.h"
+#include "core/setup/SetupCodec.h"
 
 #include <QTest>
 

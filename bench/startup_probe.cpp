@@ -2,10 +2,10 @@
 // with a line of text, "full <program dir>" the main window with all values, started on the settings
 // file found there.
 // The bench script times many runs of each from process start and reads their peak memory.
-#include "platform/ProgramEnd.h"
-#include "ui/QtDialogs.h"
-#include "ui/QtPlatform.h"
-#include "window/StartupForm.h"
+#include "core/platform/ProgramEnd.h"
+#include "gui/ui/QtDialogs.h"
+#include "gui/ui/QtPlatform.h"
+#include "gui/window/StartupForm.h"
 
 #include <QApplication>
 #include <QLabel>

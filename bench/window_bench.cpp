@@ -1,10 +1,10 @@
 // The cost of one frame while the user drags the window's edge at 1920 x 1080: every control moved and
 // re-fonted from its design, both charts drawn again at the new size, and the window painted.
 #include "common/TestRegistry.h"
-#include "window/WindowActions.h"
+#include "gui/window/WindowActions.h"
 
-#include "ui/FormControls.h"
-#include "ui/ScaledArea.h"
+#include "gui/ui/FormControls.h"
+#include "gui/ui/ScaledArea.h"
 
 #include <QTest>
 

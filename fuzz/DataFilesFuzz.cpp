@@ -4,12 +4,12 @@
 // RangeError may come out.
 #include "FuzzSupport.h"
 
-#include "catalogue/CatalogueErrors.h"
-#include "catalogue/ModCatalogue.h"
-#include "editing/DrivetrainLists.h"
-#include "platform/Paths.h"
-#include "setup/SetupCodec.h"
-#include "setup/SetupFile.h"
+#include "core/catalogue/CatalogueErrors.h"
+#include "core/catalogue/ModCatalogue.h"
+#include "core/editing/DrivetrainLists.h"
+#include "core/platform/Paths.h"
+#include "core/setup/SetupCodec.h"
+#include "core/setup/SetupFile.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "FuzzSupport.h"
 
-#include "catalogue/CatalogueErrors.h"
+#include "core/catalogue/CatalogueErrors.h"
 
 namespace tw::fuzz {
 

@@ -2,8 +2,8 @@
 // leave it, a loud stop for a broken property, and the shipped data tables of every mod.
 #pragma once
 
-#include "catalogue/DataFiles.h"
-#include "setup/SetupTables.h"
+#include "core/catalogue/DataFiles.h"
+#include "core/setup/SetupTables.h"
 
 #include <cstdio>
 #include <cstdlib>

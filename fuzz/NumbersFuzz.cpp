@@ -2,7 +2,7 @@
 // with RangeError (an overflow); what it reads is finite and does not change when blanks are added.
 #include "FuzzSupport.h"
 
-#include "platform/Numbers.h"
+#include "core/platform/Numbers.h"
 
 #include <cmath>
 #include <cstddef>

@@ -3,8 +3,8 @@
 // A short file converted to long and back is the file it was, apart from the bytes that name the format.
 #include "FuzzSupport.h"
 
-#include "catalogue/ModCatalogue.h"
-#include "files/SetupFileRules.h"
+#include "core/catalogue/ModCatalogue.h"
+#include "core/files/SetupFileRules.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // a file that reads and can be written back must read back to the same settings.
 #include "FuzzSupport.h"
 
-#include "settings/ProgramSettings.h"
+#include "core/settings/ProgramSettings.h"
 
 #include <QBuffer>
 #include <cstddef>

@@ -3,8 +3,8 @@
 // would show; that encoded image must then survive decode and encode unchanged, byte for byte.
 #include "FuzzSupport.h"
 
-#include "editing/DrivetrainLists.h"
-#include "setup/SetupCodec.h"
+#include "core/editing/DrivetrainLists.h"
+#include "core/setup/SetupCodec.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Build tool: turns a readable setup source into a binary setup file.
 // Usage: tw_mkdefault <source.txt> <output file>
-#include "setup/SetupFile.h"
-#include "setup/SetupSource.h"
+#include "core/setup/SetupFile.h"
+#include "core/setup/SetupSource.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "platform/ProgramEnd.h"
-#include "ui/QtDialogs.h"
-#include "ui/QtPlatform.h"
-#include "window/StartupForm.h"
-#include "window/WindowMessages.h"
+#include "core/platform/ProgramEnd.h"
+#include "gui/ui/QtDialogs.h"
+#include "gui/ui/QtPlatform.h"
+#include "gui/window/StartupForm.h"
+#include "gui/window/WindowMessages.h"
 
 #include <QApplication>
 

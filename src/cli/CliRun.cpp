@@ -2,8 +2,8 @@
 
 #include "cli/Subcommand.h"
 
-#include "catalogue/ModCatalogue.h"
-#include "platform/Paths.h"
+#include "core/catalogue/ModCatalogue.h"
+#include "core/platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QFile>

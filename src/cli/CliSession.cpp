@@ -1,11 +1,11 @@
 #include "cli/CliSession.h"
 
-#include "catalogue/ModCatalogue.h"
-#include "document/SetupCommands.h"
-#include "files/FileMessages.h"
-#include "files/ModYearChoices.h"
-#include "files/SetupFileRules.h"
-#include "platform/Paths.h"
+#include "core/catalogue/ModCatalogue.h"
+#include "core/document/SetupCommands.h"
+#include "core/files/FileMessages.h"
+#include "core/files/ModYearChoices.h"
+#include "core/files/SetupFileRules.h"
+#include "core/platform/Paths.h"
 
 #include <QFileInfo>
 #include <QStringList>

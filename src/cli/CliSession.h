@@ -4,7 +4,7 @@
 // goes on with the next file.
 #pragma once
 
-#include "document/SetupCommands.h"
+#include "core/document/SetupCommands.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "cli/OutputDirectory.h"
 #include "cli/Subcommand.h"
 
-#include "document/SetupCommands.h"
-#include "files/SetupFileRules.h"
-#include "platform/Paths.h"
-#include "setup/SetupFile.h"
+#include "core/document/SetupCommands.h"
+#include "core/files/SetupFileRules.h"
+#include "core/platform/Paths.h"
+#include "core/setup/SetupFile.h"
 
 namespace tw::cli {
 

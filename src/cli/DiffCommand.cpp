@@ -1,7 +1,7 @@
 #include "cli/DisplayOptions.h"
 #include "cli/Subcommand.h"
 
-#include "compare/SetupComparison.h"
+#include "core/compare/SetupComparison.h"
 
 namespace tw::cli {
 

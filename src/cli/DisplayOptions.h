@@ -2,7 +2,7 @@
 // values as the window shows them. Texts are always in the C locale.
 #pragma once
 
-#include "compare/ShownValues.h"
+#include "core/compare/ShownValues.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,8 +1,8 @@
 #include "cli/DisplayOptions.h"
 #include "cli/Subcommand.h"
 
-#include "gearing/GearingSheet.h"
-#include "gearing/GearingSheetText.h"
+#include "core/gearing/GearingSheet.h"
+#include "core/gearing/GearingSheetText.h"
 
 #include <QLocale>
 

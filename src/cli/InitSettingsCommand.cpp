@@ -1,8 +1,8 @@
 #include "cli/Subcommand.h"
 
-#include "settings/FirstRun.h"
-#include "settings/ProgramSettings.h"
-#include "settings/SetupDirectories.h"
+#include "core/settings/FirstRun.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/settings/SetupDirectories.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #include "cli/OutputDirectory.h"
 #include "cli/Subcommand.h"
 
-#include "document/SetupCommands.h"
-#include "files/TextReport.h"
+#include "core/document/SetupCommands.h"
+#include "core/files/TextReport.h"
 
 namespace tw::cli {
 

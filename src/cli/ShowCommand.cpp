@@ -1,7 +1,7 @@
 #include "cli/DisplayOptions.h"
 #include "cli/Subcommand.h"
 
-#include "compare/ShownValues.h"
+#include "core/compare/ShownValues.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #include "cli/Subcommand.h"
 
-#include "files/SetupValidation.h"
-#include "platform/Files.h"
-#include "platform/Paths.h"
+#include "core/files/SetupValidation.h"
+#include "core/platform/Files.h"
+#include "core/platform/Paths.h"
 
 #include <QFileInfo>
 

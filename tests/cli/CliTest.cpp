@@ -7,12 +7,12 @@
 #include "common/TestRegistry.h"
 
 #include "common/Fixtures.h"
-#include "compare/SetupComparison.h"
-#include "files/TextReport.h"
-#include "gearing/GearingSheet.h"
-#include "gearing/GearingSheetText.h"
-#include "settings/FirstRun.h"
-#include "settings/ProgramSettings.h"
+#include "core/compare/SetupComparison.h"
+#include "core/files/TextReport.h"
+#include "core/gearing/GearingSheet.h"
+#include "core/gearing/GearingSheetText.h"
+#include "core/settings/FirstRun.h"
+#include "core/settings/ProgramSettings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // per slot, and a gear table whose rows carry the ratios a test names.
 #pragma once
 
-#include "setup/SetupTables.h"
+#include "core/setup/SetupTables.h"
 
 namespace tw::test {
 

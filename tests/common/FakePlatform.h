@@ -2,7 +2,7 @@
 // new copies the program asked to start.
 #pragma once
 
-#include "platform/Platform.h"
+#include "core/platform/Platform.h"
 
 namespace tw::test {
 

@@ -7,8 +7,8 @@
 #include "Fixtures.h"
 #include "ScriptedDialogs.h"
 
-#include "settings/ProgramSettings.h"
-#include "window/StartupForm.h"
+#include "core/settings/ProgramSettings.h"
+#include "gui/window/StartupForm.h"
 
 #include <QBuffer>
 #include <memory>

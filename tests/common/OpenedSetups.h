@@ -4,7 +4,7 @@
 
 #include "common/Fixtures.h"
 
-#include "document/SetupCommands.h"
+#include "core/document/SetupCommands.h"
 
 #include <QString>
 #include <functional>

@@ -3,7 +3,7 @@
 // next answer, or answers left over (verifyDone) is a failure of the running test.
 #pragma once
 
-#include "platform/Dialogs.h"
+#include "core/platform/Dialogs.h"
 
 #include <QList>
 #include <QString>

@@ -4,10 +4,10 @@
 #include "common/Fixtures.h"
 #include "common/TestRegistry.h"
 
-#include "catalogue/DataFiles.h"
-#include "settings/ProgramSettings.h"
-#include "setup/SetupImage.h"
-#include "setup/SetupTables.h"
+#include "core/catalogue/DataFiles.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/setup/SetupImage.h"
+#include "core/setup/SetupTables.h"
 
 #include <QFile>
 #include <QTest>

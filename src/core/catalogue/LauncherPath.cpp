@@ -1,0 +1,58 @@
+#include "core/catalogue/LauncherPath.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace tw::catalogue {
+
+namespace {
+
+constexpr int ExtensionLength = 3;
+
+const QRegularExpression& playersLevel()
+{
+    static const QRegularExpression re(QStringLiteral(R"([\\/]players)"), QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+} // namespace
+
+std::optional<QString> installationPart(const QString& commandLine)
+{
+    const QRegularExpressionMatch match = playersLevel().match(commandLine);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return commandLine.left(match.capturedStart());
+}
+
+std::optional<QString> playerFromCommandLine(const QString& commandLine)
+{
+    static const QRegularExpression players(QStringLiteral(R"([\\/]players[\\/])"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression setups(QStringLiteral(R"([\\/]setups)"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch start = players.match(commandLine);
+    if (!start.hasMatch())
+        return std::nullopt;
+    // Looking for Setups only after Players keeps a Setups level higher up the path from cutting a
+    // negative stretch.
+    const QRegularExpressionMatch end = setups.match(commandLine, start.capturedEnd());
+    if (!end.hasMatch())
+        return std::nullopt;
+    return commandLine.mid(start.capturedEnd(), end.capturedStart() - start.capturedEnd());
+}
+
+std::optional<LauncherPathParts> splitLauncherPath(const QString& commandLine)
+{
+    static const QRegularExpression separator(QStringLiteral(R"([\\/])"));
+    const QRegularExpressionMatch players = playersLevel().match(commandLine);
+    if (!players.hasMatch())
+        return std::nullopt;
+    const QStringList below = commandLine.mid(players.capturedStart() + 1).split(separator);
+    if (below.size() < 5)
+        return std::nullopt;
+    const QStringList levels = commandLine.split(separator);
+    const qsizetype file = levels.size() - 1;
+    return LauncherPathParts{commandLine.right(ExtensionLength), levels[file - 3], levels[file - 1]};
+}
+
+} // namespace tw::catalogue

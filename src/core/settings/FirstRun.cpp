@@ -1,0 +1,51 @@
+#include "core/settings/FirstRun.h"
+
+#include "core/platform/Paths.h"
+#include "core/settings/SetupDirectories.h"
+
+namespace tw::install {
+
+FileDialogRequest kvoExecutableRequest(const QString& programDir)
+{
+    FileDialogRequest request;
+    request.filter = QStringLiteral("Kvo .exe Files|*.exe");
+    request.selectedFilter = 1;
+    request.fileMustExist = true;
+    request.hideReadOnly = true;
+    request.initialName = paths::join(programDir, QStringLiteral("*.exe"));
+    return request;
+}
+
+std::optional<QString> installDirOfExecutable(const QString& executablePath)
+{
+    const qsizetype last = std::max(executablePath.lastIndexOf(u'\\'), executablePath.lastIndexOf(u'/'));
+    if (last < 0)
+        return std::nullopt;
+    // An executable in the root keeps the root, so that Players is looked for there.
+    return last == 0 ? executablePath.left(1) : executablePath.left(last);
+}
+
+ProgramSettings defaultSettings(const QString& installDir)
+{
+    ProgramSettings settings;
+    settings.selectedInstall = installDir;
+    settings.installs = QStringList{installDir};
+    return settings;
+}
+
+ProgramSettings runFirstRun(Dialogs& dialogs, const QString& programDir)
+{
+    const UserMessage first = firstRunMessage();
+    dialogs.message(first.text, first.icon);
+    const FileDialogResult chosen = dialogs.openFile(kvoExecutableRequest(programDir));
+    if (chosen.cancelled)
+        throw SettingsError(firstRunCancelledMessage());
+    const std::optional<QString> installDir = installDirOfExecutable(chosen.path);
+    if (!installDir)
+        throw SettingsError(notValidMessage());
+    if (!hasPlayersDirectory(*installDir))
+        throw SettingsError(firstRunNoPlayersMessage());
+    return defaultSettings(*installDir);
+}
+
+} // namespace tw::install

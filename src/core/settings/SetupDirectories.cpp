@@ -1,0 +1,46 @@
+#include "core/settings/SetupDirectories.h"
+
+#include "core/platform/Paths.h"
+
+namespace tw::install {
+
+namespace {
+
+const QString PlayersName = QStringLiteral("Players");
+const QString SetupsName = QStringLiteral("Setups");
+
+} // namespace
+
+QStringList ListSubdirectories(const QString& dir)
+{
+    return paths::listSubdirectories(dir);
+}
+
+bool hasPlayersDirectory(const QString& installDir)
+{
+    return paths::fileExists(paths::join(installDir, PlayersName));
+}
+
+QStringList listPlayers(const QString& installDir)
+{
+    return ListSubdirectories(paths::join(installDir, PlayersName));
+}
+
+QStringList listTracks(const QString& installDir, const QString& player)
+{
+    return ListSubdirectories(paths::join({installDir, PlayersName, player, SetupsName}));
+}
+
+QString setupDirectory(const QString& installDir, const QString& player, const QString& track)
+{
+    return paths::join({installDir, PlayersName, player, SetupsName, track});
+}
+
+int positionToSelect(int savedPosition, int count)
+{
+    if (count <= 0)
+        return -1;
+    return (savedPosition >= 0 && savedPosition <= count - 1) ? savedPosition : 0;
+}
+
+} // namespace tw::install

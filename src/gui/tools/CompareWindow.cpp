@@ -1,0 +1,200 @@
+#include "gui/tools/CompareWindow.h"
+
+#include "core/compare/TakeValues.h"
+#include "core/platform/Dialogs.h"
+#include "gui/tools/ComparisonModel.h"
+#include "gui/window/HandlerGuard.h"
+#include "gui/window/Render.h"
+#include "gui/window/ShownOptions.h"
+#include "gui/window/StartupForm.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace tw {
+
+namespace {
+
+constexpr int Gap = 8;        // between the main window and this one
+constexpr int RowPadding = 6; // above and below a row's text
+
+QPushButton* makeButton(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+CompareWindow::CompareWindow(StartupForm& form, SetupDocument other, const QString& fileName)
+    : QWidget(&form, Qt::Tool), m_form(form), m_other(std::move(other)), m_model(new ComparisonModel(fileName, this)),
+      m_filter(new QSortFilterProxyModel(this)), m_table(new QTableView(this)), m_count(new QLabel(this)),
+      m_onlyDifferences(new QCheckBox(QStringLiteral("&Only differences"), this)),
+      m_useOther(makeButton(QStringLiteral("&Use Other Value"), QStringLiteral("UseOtherValue"), this)),
+      m_useAll(makeButton(QStringLiteral("Use &All"), QStringLiteral("UseAll"), this))
+{
+    setObjectName(QStringLiteral("CompareWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Compare - ") + fileName);
+
+    m_filter->setSourceModel(m_model);
+    m_filter->setFilterRole(ComparisonModel::DiffersRole);
+    m_table->setObjectName(QStringLiteral("ComparisonTable"));
+    m_table->setAccessibleName(QStringLiteral("Compared values"));
+    m_table->setModel(m_filter);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + RowPadding);
+    m_count->setObjectName(QStringLiteral("DifferenceCount"));
+    m_onlyDifferences->setObjectName(QStringLiteral("OnlyDifferences"));
+    QPushButton* close = makeButton(QStringLiteral("Close"), QStringLiteral("Close"), this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_useOther);
+    buttons->addWidget(m_useAll);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_count);
+    layout->addWidget(m_onlyDifferences);
+    layout->addWidget(m_table);
+    layout->addLayout(buttons);
+
+    // The filter only follows the box; it changes nothing the window holds.
+    connect(m_onlyDifferences, &QCheckBox::toggled, this,
+            [this](bool only) { m_filter->setFilterFixedString(only ? QStringLiteral("true") : QString()); });
+    connect(m_table, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& index) { take(takeableQuantities({m_filter->mapToSource(index).row()})); });
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CompareWindow::followSelection);
+    connect(m_useOther, &QPushButton::clicked, this, &CompareWindow::useOtherValue);
+    connect(m_useAll, &QPushButton::clicked, this, &CompareWindow::useAll);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
+    connect(&form, &StartupForm::documentShown, this, &CompareWindow::refresh);
+
+    refresh();
+}
+
+void CompareWindow::refresh()
+{
+    const FormState& state = m_form.state();
+    const shown::ShowOptions options = shownOptions(state);
+    m_model->setComparison(shown::compareShown(shown::shownValues(state.Document, options),
+                                               shown::shownValues(m_other, options), state.Locale));
+    const shown::Comparison& comparison = m_model->comparison();
+    m_count->setText(QStringLiteral("%1 of %2 values %3")
+                         .arg(comparison.differing)
+                         .arg(comparison.rows.size())
+                         .arg(comparison.differing == 1 ? QStringLiteral("differs") : QStringLiteral("differ")));
+    followSelection();
+}
+
+void CompareWindow::useOtherValue()
+{
+    take(takeableQuantities(selectedRows()));
+}
+
+void CompareWindow::useAll()
+{
+    std::vector<int> rows(m_model->comparison().rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = static_cast<int>(i);
+    take(takeableQuantities(rows));
+}
+
+void CompareWindow::take(const std::vector<int>& quantities)
+{
+    if (quantities.empty())
+        return;
+    FormContext& ctx = m_form.context();
+    m_form.runUserAction(QStringLiteral("Use Other Value"), [&] {
+        runUserHandler(ctx, [&] {
+            FormState& state = ctx.state;
+            const std::variant<SetupContent, UserMessage> taken =
+                shown::takeOtherValues(state.Document, m_other, quantities, shownOptions(state));
+            if (const UserMessage* refused = std::get_if<UserMessage>(&taken)) {
+                ctx.dialogs.message(refused->text, refused->icon, refused->title);
+                return;
+            }
+            state.Document.replaceContent(std::get<SetupContent>(taken));
+            tw::render(ctx);
+        });
+    });
+}
+
+std::vector<int> CompareWindow::takeableQuantities(const std::vector<int>& sourceRows) const
+{
+    std::vector<int> quantities;
+    const std::vector<shown::ComparedRow>& rows = m_model->comparison().rows;
+    for (int row : sourceRows)
+        if (row >= 0 && row < static_cast<int>(rows.size()) && shown::isTakeable(rows[static_cast<size_t>(row)]))
+            quantities.push_back(rows[static_cast<size_t>(row)].quantity);
+    std::sort(quantities.begin(), quantities.end());
+    return quantities;
+}
+
+std::vector<int> CompareWindow::selectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
+        rows.push_back(m_filter->mapToSource(index).row());
+    return rows;
+}
+
+void CompareWindow::followSelection()
+{
+    m_useOther->setEnabled(!takeableQuantities(selectedRows()).empty());
+    const std::vector<shown::ComparedRow>& rows = m_model->comparison().rows;
+    m_useAll->setEnabled(
+        std::any_of(rows.begin(), rows.end(), [](const shown::ComparedRow& row) { return shown::isTakeable(row); }));
+}
+
+void CompareWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_placed)
+        placeBesideMainWindow();
+    m_placed = true;
+}
+
+void CompareWindow::placeBesideMainWindow()
+{
+    // Sized once shown, when the table has its final font: every column readable without scrolling sideways.
+    m_table->resizeColumnsToContents();
+    const QMargins margins = layout()->contentsMargins();
+    const int tableWidth = m_table->horizontalHeader()->length() + m_table->verticalScrollBar()->sizeHint().width() +
+                           2 * m_table->frameWidth();
+    resize(std::max(tableWidth + margins.left() + margins.right(), sizeHint().width()), m_form.height());
+    const QRect main = m_form.frameGeometry();
+    const QScreen* screen = m_form.screen();
+    const QRect space = screen ? screen->availableGeometry() : QRect();
+    const int width = frameGeometry().width();
+    int left = main.right() + Gap;
+    // Right of the main window, else left of it, else over the charts at the screen's right edge.
+    if (space.isValid() && left + width > space.right()) {
+        left = main.left() - Gap - width;
+        if (left < space.left())
+            left = space.right() + 1 - width;
+    }
+    move(left, main.top());
+}
+
+} // namespace tw

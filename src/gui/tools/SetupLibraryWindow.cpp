@@ -1,0 +1,417 @@
+#include "gui/tools/SetupLibraryWindow.h"
+
+#include "core/catalogue/ModCatalogue.h"
+#include "core/library/LibraryMessages.h"
+#include "core/library/SetupNotes.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Files.h"
+#include "core/platform/Paths.h"
+#include "core/settings/SetupDirectories.h"
+#include "gui/tools/CopyToTrackDialog.h"
+#include "gui/window/FileCommands.h"
+#include "gui/window/FormState.h"
+#include "gui/window/HandlerGuard.h"
+#include "gui/window/SetupNotesLine.h"
+#include "gui/window/StartupForm.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace tw {
+
+namespace {
+
+namespace msg = library::messages;
+using library::LibraryModel;
+
+// Notes are written once typing pauses this long, and at once when the user moves on.
+constexpr int NotesPauseMilliseconds = 500;
+constexpr int NotesLines = 4;
+// A column of several possible chassis would push the notes out of sight; its cells show it whole as a tip.
+constexpr int WidestColumnCharacters = 32;
+constexpr int RowsMeasured = 100;
+
+QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// Refills a filter list under its "all" entry, keeping the choice when it is still there.
+void refillFilter(QComboBox* combo, const QString& all, const QStringList& names)
+{
+    const QString chosen = combo->currentIndex() > 0 ? combo->currentText() : QString();
+    const QSignalBlocker block(combo);
+    combo->clear();
+    combo->addItem(all);
+    combo->addItems(names);
+    combo->setCurrentIndex(std::max(0, combo->findText(chosen)));
+}
+
+QStringList sortedNames(const std::set<QString>& names)
+{
+    QStringList list(names.begin(), names.end());
+    std::sort(list.begin(), list.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    return list;
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+SetupLibraryWindow::SetupLibraryWindow(StartupForm& form) : QWidget(&form, Qt::Window), m_form(form)
+{
+    setObjectName("SetupLibraryWindow");
+    setWindowTitle(tr("Setup Library"));
+    m_filter.setSourceModel(&m_model);
+    m_notesPause.setSingleShot(true);
+    m_notesPause.setInterval(NotesPauseMilliseconds);
+    buildControls();
+    connectControls();
+    resize(1000, 600);
+    refresh();
+}
+
+SetupLibraryWindow::~SetupLibraryWindow()
+{
+    // The main window may be going too: write what was typed, and touch nothing of its state.
+    if (m_notesPending)
+        library::writeNotes(m_notesPath, Notes->toPlainText());
+}
+
+void SetupLibraryWindow::buildControls()
+{
+    // Made in the order Tab visits them.
+    Search = new QLineEdit(this);
+    Search->setObjectName("Search");
+    Search->setClearButtonEnabled(true);
+    Search->setPlaceholderText(tr("Any column"));
+    Search->setAccessibleName(tr("Search"));
+    const auto makeFilter = [this](const char* name, const QString& description) {
+        auto* combo = new QComboBox(this);
+        combo->setObjectName(name);
+        combo->setAccessibleDescription(description);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        return combo;
+    };
+    ModFilter = makeFilter("ModFilter", tr("Mod"));
+    PlayerFilter = makeFilter("PlayerFilter", tr("Player"));
+    TrackFilter = makeFilter("TrackFilter", tr("Track"));
+    CmdRefresh = new QPushButton(tr("&Refresh"), this);
+    CmdRefresh->setObjectName("CmdRefresh");
+    CmdRefresh->setToolTip(tr("Read the installation again (F5)"));
+
+    List = new QTableView(this);
+    List->setObjectName("List");
+    List->setAccessibleName(tr("Setup files"));
+    List->setModel(&m_filter);
+    List->setSortingEnabled(true);
+    List->sortByColumn(LibraryModel::Player, Qt::AscendingOrder);
+    List->setSelectionBehavior(QAbstractItemView::SelectRows);
+    List->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List->setWordWrap(false);
+    List->verticalHeader()->hide();
+    List->verticalHeader()->setDefaultSectionSize(List->fontMetrics().height() + 6);
+    List->horizontalHeader()->setStretchLastSection(true);
+    List->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Column widths from the rows in view and a few beyond: measuring thousands would hold up the window.
+    List->horizontalHeader()->setResizeContentsPrecision(RowsMeasured);
+
+    CmdOpen = new QPushButton(tr("&Open"), this);
+    CmdOpen->setObjectName("CmdOpen");
+    CmdOpen->setToolTip(tr("Open the setup in the main window (Enter)"));
+    CmdCopy = new QPushButton(tr("&Copy To Track..."), this);
+    CmdCopy->setObjectName("CmdCopy");
+
+    Notes = new QPlainTextEdit(this);
+    Notes->setObjectName("Notes");
+    Notes->setAccessibleName(tr("Notes"));
+    Notes->setTabChangesFocus(true);
+    Notes->setPlaceholderText(tr("Notes of the selected setup"));
+    Notes->setFixedHeight(Notes->fontMetrics().lineSpacing() * NotesLines + 2 * Notes->frameWidth() + 8);
+
+    Status = new QLabel(this);
+    Status->setObjectName("Status");
+    Progress = new QProgressBar(this);
+    Progress->setObjectName("Progress");
+    Progress->setAccessibleName(tr("Reading setup files"));
+    Progress->setMaximumWidth(240);
+    Progress->hide();
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(buddyLabel(tr("&Search:"), Search, this));
+    filters->addWidget(Search, 1);
+    filters->addWidget(buddyLabel(tr("&Mod:"), ModFilter, this));
+    filters->addWidget(ModFilter);
+    filters->addWidget(buddyLabel(tr("&Player:"), PlayerFilter, this));
+    filters->addWidget(PlayerFilter);
+    filters->addWidget(buddyLabel(tr("&Track:"), TrackFilter, this));
+    filters->addWidget(TrackFilter);
+    filters->addWidget(CmdRefresh);
+
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(CmdOpen);
+    actions->addWidget(CmdCopy);
+    actions->addStretch(1);
+
+    auto* status = new QHBoxLayout;
+    status->addWidget(Status, 1);
+    status->addWidget(Progress);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(List, 1);
+    layout->addLayout(actions);
+    layout->addWidget(buddyLabel(tr("&Notes:"), Notes, this));
+    layout->addWidget(Notes);
+    layout->addLayout(status);
+
+    refillFilter(ModFilter, tr("All Mods"), {});
+    refillFilter(PlayerFilter, tr("All Players"), {});
+    refillFilter(TrackFilter, tr("All Tracks"), {});
+    selectionChanged();
+}
+
+void SetupLibraryWindow::connectControls()
+{
+    connect(&m_scanner, &library::LibraryScanner::scanned, this, &SetupLibraryWindow::showScan);
+    connect(&m_scanner, &library::LibraryScanner::progress, this, &SetupLibraryWindow::showProgress);
+    connect(&m_form, &StartupForm::documentShown, this, &SetupLibraryWindow::followInstallation);
+
+    connect(Search, &QLineEdit::textChanged, &m_filter, &library::LibraryFilter::setSearch);
+    connect(ModFilter, &QComboBox::currentIndexChanged, this,
+            [this] { m_filter.setMod(ModFilter->currentData().isValid() ? ModFilter->currentData().toInt() : -1); });
+    connect(PlayerFilter, &QComboBox::currentIndexChanged, this,
+            [this] { m_filter.setPlayer(PlayerFilter->currentIndex() > 0 ? PlayerFilter->currentText() : QString()); });
+    connect(TrackFilter, &QComboBox::currentIndexChanged, this,
+            [this] { m_filter.setTrack(TrackFilter->currentIndex() > 0 ? TrackFilter->currentText() : QString()); });
+    connect(CmdRefresh, &QPushButton::clicked, this, &SetupLibraryWindow::refresh);
+    auto* f5 = new QShortcut(QKeySequence::Refresh, this);
+    connect(f5, &QShortcut::activated, this, &SetupLibraryWindow::refresh);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    // Enter and a double click both activate a row.
+    connect(List, &QAbstractItemView::activated, this, &SetupLibraryWindow::openCurrent);
+    connect(CmdOpen, &QPushButton::clicked, this, &SetupLibraryWindow::openCurrent);
+    connect(CmdCopy, &QPushButton::clicked, this, &SetupLibraryWindow::askCopyTarget);
+    connect(List->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SetupLibraryWindow::selectionChanged);
+    connect(List->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &SetupLibraryWindow::selectionChanged);
+
+    connect(Notes, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_notesPath.isEmpty())
+            return;
+        m_notesPending = true;
+        m_notesPause.start();
+    });
+    connect(&m_notesPause, &QTimer::timeout, this, &SetupLibraryWindow::saveNotes);
+
+    connect(&m_filter, &QAbstractItemModel::modelReset, this, &SetupLibraryWindow::showStatus);
+    connect(&m_filter, &QAbstractItemModel::layoutChanged, this, &SetupLibraryWindow::showStatus);
+    connect(&m_filter, &QAbstractItemModel::rowsInserted, this, &SetupLibraryWindow::showStatus);
+    connect(&m_filter, &QAbstractItemModel::rowsRemoved, this, &SetupLibraryWindow::showStatus);
+}
+
+void SetupLibraryWindow::refresh()
+{
+    m_scanner.scan(m_form.state().InstallDir);
+    Status->setText(msg::Reading);
+}
+
+void SetupLibraryWindow::followInstallation()
+{
+    if (m_form.state().InstallDir != m_scanner.installDir())
+        refresh();
+}
+
+void SetupLibraryWindow::showProgress(int done, int total)
+{
+    Progress->setMaximum(total);
+    Progress->setValue(done);
+    Progress->setVisible(done < total);
+}
+
+void SetupLibraryWindow::showScan(const library::LibraryScan& scan)
+{
+    Progress->hide();
+    m_leftOut = scan.leftOut;
+    const bool first = m_model.rowCount() == 0;
+    m_model.setEntries(scan.entries);
+    fillFilters(scan);
+    if (first)
+        fitColumns();
+    selectionChanged();
+    showStatus();
+}
+
+void SetupLibraryWindow::fitColumns()
+{
+    List->resizeColumnsToContents();
+    const int widest = List->fontMetrics().averageCharWidth() * WidestColumnCharacters;
+    for (int column = 0; column < LibraryModel::ColumnCount; ++column)
+        List->setColumnWidth(column, std::min(List->columnWidth(column), widest));
+}
+
+void SetupLibraryWindow::fillFilters(const library::LibraryScan& scan)
+{
+    const QString chosenMod = ModFilter->currentIndex() > 0 ? ModFilter->currentText() : QString();
+    {
+        const QSignalBlocker block(ModFilter);
+        ModFilter->clear();
+        ModFilter->addItem(tr("All Mods"));
+        for (int16_t mod : catalogue::installedModIndexes(scan.installDir))
+            ModFilter->addItem(catalogue::modName(mod), int(mod));
+        ModFilter->setCurrentIndex(std::max(0, ModFilter->findText(chosenMod)));
+    }
+    m_filter.setMod(ModFilter->currentData().isValid() ? ModFilter->currentData().toInt() : -1);
+
+    std::set<QString> players{};
+    std::set<QString> tracks{};
+    for (const library::LibraryEntry& e : scan.entries) {
+        players.insert(e.player);
+        tracks.insert(e.track);
+    }
+    refillFilter(PlayerFilter, tr("All Players"), sortedNames(players));
+    refillFilter(TrackFilter, tr("All Tracks"), sortedNames(tracks));
+    m_filter.setPlayer(PlayerFilter->currentIndex() > 0 ? PlayerFilter->currentText() : QString());
+    m_filter.setTrack(TrackFilter->currentIndex() > 0 ? TrackFilter->currentText() : QString());
+}
+
+void SetupLibraryWindow::showStatus()
+{
+    if (m_scanner.isScanning() && m_model.rowCount() == 0)
+        return;
+    QString text = msg::shown(m_filter.rowCount(), m_model.rowCount());
+    if (m_leftOut > 0)
+        text += QStringLiteral(".  ") + msg::leftOut(m_leftOut);
+    Status->setText(text + '.');
+}
+
+QStringList SetupLibraryWindow::selectedPaths() const
+{
+    QModelIndexList rows = List->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QStringList paths;
+    for (const QModelIndex& row : rows)
+        paths << m_model.entry(m_filter.mapToSource(row).row()).path;
+    return paths;
+}
+
+void SetupLibraryWindow::selectionChanged()
+{
+    const QStringList selected = selectedPaths();
+    CmdOpen->setEnabled(List->currentIndex().isValid());
+    CmdCopy->setEnabled(!selected.isEmpty());
+    const QString path = selected.size() == 1 ? selected.front() : QString();
+    if (path == m_notesPath)
+        return;
+    saveNotes();
+    m_notesPath = path;
+    const QSignalBlocker block(Notes);
+    Notes->setPlainText(path.isEmpty() ? QString() : library::readNotes(path));
+    Notes->setEnabled(!path.isEmpty());
+}
+
+void SetupLibraryWindow::saveNotes()
+{
+    m_notesPause.stop();
+    if (!m_notesPending)
+        return;
+    m_notesPending = false;
+    FormContext& ctx = m_form.context();
+    if (!library::writeNotes(m_notesPath, Notes->toPlainText())) {
+        ctx.dialogs.message(msg::notesNotSaved(paths::fileName(m_notesPath)), MessageIcon::Warning);
+        return;
+    }
+    if (const int row = m_model.rowOf(m_notesPath); row >= 0)
+        m_model.setNotesLine(row, library::firstLineOf(Notes->toPlainText()));
+    if (sameFile(m_notesPath, currentSetupPath(ctx.state)))
+        ShowSetupNotes(ctx);
+}
+
+void SetupLibraryWindow::openCurrent()
+{
+    const QModelIndex current = List->currentIndex();
+    if (!current.isValid())
+        return;
+    saveNotes();
+    const QString path = m_model.entry(m_filter.mapToSource(current).row()).path;
+    FormContext& ctx = m_form.context();
+    m_form.runUserAction(tr("Open"), [&] { runUserHandler(ctx, [&] { ctx.files->openSetupFile(path); }); });
+}
+
+void SetupLibraryWindow::askCopyTarget()
+{
+    const QStringList selected = selectedPaths();
+    if (selected.isEmpty())
+        return;
+    CopyToTrackDialog dialog(m_scanner.installDir(), m_model.entry(m_model.rowOf(selected.front())).player, this);
+    if (dialog.exec() == QDialog::Accepted)
+        copyToTrack(dialog.Player->currentText(), dialog.Track->currentText());
+}
+
+void SetupLibraryWindow::copyToTrack(const QString& player, const QString& track)
+{
+    saveNotes();
+    Dialogs& dialogs = m_form.context().dialogs;
+    const QString folder = paths::resolve(install::setupDirectory(m_scanner.installDir(), player, track));
+    for (const QString& source : selectedPaths()) {
+        const QString name = paths::fileName(source);
+        const QString target = paths::join(folder, name);
+        if (sameFile(source, target))
+            continue;
+        if (QFileInfo::exists(target) && !dialogs.askYesNo(msg::overwrite(name, player, track)))
+            continue;
+        const std::optional<QByteArray> bytes = files::readRegularFile(source);
+        const bool copied = bytes && files::replaceFile(target, [&bytes](QIODevice& device) {
+                                return files::writeAll(device, *bytes);
+                            });
+        // The notes go with the setup; notes left from the file it replaced would describe another setup.
+        if (!copied || !library::writeNotes(target, library::readNotes(source)))
+            dialogs.message(msg::notCopied(name, folder), MessageIcon::Warning);
+    }
+    // Shown now rather than when the folder's watch reports it.
+    m_scanner.scan(m_scanner.installDir());
+}
+
+void SetupLibraryWindow::closeEvent(QCloseEvent* event)
+{
+    saveNotes();
+    QWidget::closeEvent(event);
+}
+
+void showSetupLibrary(StartupForm& form)
+{
+    auto* window = form.findChild<SetupLibraryWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window)
+        window = new SetupLibraryWindow(form);
+    else
+        window->refresh();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace tw

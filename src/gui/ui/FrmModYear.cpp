@@ -1,0 +1,96 @@
+#include "gui/ui/FrmModYear.h"
+
+#include "gui/ui/ControlStyle.h"
+#include "gui/ui/Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tw {
+
+namespace {
+
+// The Cancel row below the group: a button of the mod buttons' size, right-aligned with the group.
+constexpr int CancelGapTwips = 120;
+constexpr int CancelWidthTwips = 1092;
+constexpr int ButtonHeightTwips = 372;
+
+} // namespace
+
+FrmModYear::FrmModYear(const char* name, QSize clientTwips, const QString& message, QRect labelTwips, QRect groupTwips,
+                       std::initializer_list<ModYearButton> buttons, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(name);
+    setWindowTitle("Mod Year Selection");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    const int cancelTop = groupTwips.bottom() + 1 + CancelGapTwips;
+    const QSize client(clientTwips.width(),
+                       cancelTop + ButtonHeightTwips + clientTwips.height() - groupTwips.bottom() - 1);
+    setFixedSize(scaledPixels(QRect(QPoint(0, 0), client), 1.0f, 1.0f).size());
+    setControlFont(this);
+
+    Label1 = makeLabel(this, "Label1", LabelKind::Caption, message);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTwips(Label1, labelTwips.x(), labelTwips.y(), labelTwips.width(), labelTwips.height());
+
+    Frame1 = new QGroupBox("Mod Year", this);
+    Frame1->setObjectName("Frame1");
+    placeTwips(Frame1, groupTwips.x(), groupTwips.y(), groupTwips.width(), groupTwips.height());
+
+    for (const ModYearButton& layout : buttons) {
+        auto* button = new QPushButton(layout.caption, Frame1);
+        button->setObjectName(QString("Command1_%1").arg(layout.index));
+        button->setAutoDefault(false);
+        placeTwips(button, layout.left, layout.top, 852, 372);
+        // Buttons designed below the client area were never visible; keeping them hidden also keeps them
+        // out of the keyboard's reach, so a short file cannot be taken for a 1966 or 1969 one.
+        button->setVisible(layout.shown);
+        Command1[layout.index] = button;
+        m_modIndex[layout.index] = layout.modIndex;
+        connect(button, &QPushButton::clicked, this, [this, mod = layout.modIndex] {
+            m_result = mod;
+            accept();
+        });
+    }
+
+    // Cancelling, like closing the dialog, leaves no result: the file is not opened.
+    CancelButton = new QPushButton("Cancel", this);
+    CancelButton->setObjectName("CancelButton");
+    CancelButton->setAutoDefault(false);
+    placeTwips(CancelButton, groupTwips.right() + 1 - CancelWidthTwips, cancelTop, CancelWidthTwips, ButtonHeightTwips);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int16_t FrmModYear::modIndexOf(int index) const
+{
+    return m_modIndex.at(index);
+}
+
+FrmModYear1::FrmModYear1(QWidget* parent)
+    : FrmModYear("FrmModYear1", QSize(7488, 2508), ModYearNewFormatMessage, QRect(360, 360, 6732, 612),
+                 QRect(360, 1200, 6732, 972),
+                 {{0, "1965", 1, 240, 360, true},
+                  {1, "1966", 2, 1320, 360, true},
+                  {2, "1967", 0, 2400, 360, true},
+                  {5, "1967F2", 6, 3480, 360, true},
+                  {3, "1969", 3, 4560, 360, true},
+                  {4, "1969EX", 5, 5640, 360, true}},
+                 parent)
+{
+}
+
+FrmModYear2::FrmModYear2(QWidget* parent)
+    : FrmModYear("FrmModYear2", QSize(3240, 3144), ModYearOldFormatMessage, QRect(360, 360, 2532, 1332),
+                 QRect(360, 1920, 2532, 972),
+                 {{0, "1965", 1, 240, 360, true},
+                  {2, "1967", 0, 1440, 360, true},
+                  {1, "1966", 2, 600, 3480, false},
+                  {3, "1969", 3, 1680, 3480, false}},
+                 parent)
+{
+}
+
+} // namespace tw

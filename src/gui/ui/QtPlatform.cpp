@@ -1,0 +1,82 @@
+#include "gui/ui/QtPlatform.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+
+namespace tw {
+
+namespace {
+
+constexpr float TwipsPerInch = 1440.0f;
+
+float twipsPerPixel(qreal dpi)
+{
+    return dpi > 0 ? static_cast<float>(TwipsPerInch / dpi) : 15.0f;
+}
+
+} // namespace
+
+QString commandLineFromArguments(const QStringList& arguments)
+{
+    return arguments.mid(1).join(' ');
+}
+
+QString QtPlatform::programDirectory() const
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString QtPlatform::commandLine() const
+{
+    return commandLineFromArguments(QCoreApplication::arguments());
+}
+
+QSize QtPlatform::screenSizePixels() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize();
+}
+
+double QtPlatform::screenPixelRatio() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+QRect QtPlatform::availableScreenArea() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+float QtPlatform::twipsPerPixelX() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return twipsPerPixel(screen ? screen->logicalDotsPerInchX() : 0);
+}
+
+float QtPlatform::twipsPerPixelY() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return twipsPerPixel(screen ? screen->logicalDotsPerInchY() : 0);
+}
+
+bool QtPlatform::startNewInstance()
+{
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+}
+
+VersionInfo QtPlatform::version() const
+{
+    VersionInfo info;
+    info.major = TW_VERSION_MAJOR;
+    info.minor = TW_VERSION_MINOR;
+    info.revision = TW_VERSION_PATCH;
+    info.company = QStringLiteral(TW_COMPANY);
+    info.title = QStringLiteral("Tunewright");
+    return info;
+}
+
+} // namespace tw

@@ -1,0 +1,29 @@
+// The real Platform: the executable's directory, the command line, the primary screen, and starting
+// another copy of the program.
+#pragma once
+
+#include "core/platform/Platform.h"
+
+#include <QStringList>
+
+namespace tw {
+
+// The command line as one text: the arguments after the program name joined by single blanks, so a
+// path with blanks that a launcher passed unquoted arrives whole.
+QString commandLineFromArguments(const QStringList& arguments);
+
+class QtPlatform : public Platform
+{
+public:
+    QString programDirectory() const override;
+    QString commandLine() const override;
+    QSize screenSizePixels() const override;
+    double screenPixelRatio() const override;
+    QRect availableScreenArea() const override;
+    float twipsPerPixelX() const override;
+    float twipsPerPixelY() const override;
+    bool startNewInstance() override;
+    VersionInfo version() const override;
+};
+
+} // namespace tw

@@ -1,0 +1,42 @@
+// The main window's client area as the user sizes it: it holds the design area (every control at its
+// design geometry) and, whenever its own size changes, scales the design area with one factor for both
+// directions and centres it, the rest left as margin.
+#pragma once
+
+#include "gui/ui/ResolutionScaling.h"
+
+#include <QWidget>
+
+namespace tw {
+
+class ScalingStyle;
+
+class ScaledArea : public QWidget
+{
+    Q_OBJECT
+public:
+    ScaledArea(QWidget* parent, QWidget* designArea);
+
+    // Gives every control of the design area the style whose own sizes follow the factor; call it once
+    // the controls exist.
+    void styleControls();
+    // Lays the design area out at these factors now, centred in the area's present size.
+    void applyScale(const ResolutionScale& scale);
+    ResolutionScale scale() const { return m_scale; }
+
+signals:
+    // The user's resize changed the factor; the controls are already laid out for it.
+    void scaled(const tw::ResolutionScale& scale);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void centreDesignArea();
+
+    QWidget* m_design;
+    ScalingStyle* m_style = nullptr;
+    ResolutionScale m_scale{1.0f, 1.0f, 1.0f};
+};
+
+} // namespace tw

@@ -1,0 +1,78 @@
+#include "gui/window/Directories.h"
+
+#include "core/catalogue/LauncherPath.h"
+#include "core/settings/SetupDirectories.h"
+#include "gui/ui/ControlHelpers.h"
+#include "gui/ui/FormControls.h"
+#include "gui/window/FormState.h"
+
+#include <QComboBox>
+
+namespace tw {
+
+void Directories::InstallDirFromCommandLine()
+{
+    FormState& s = m_ctx.state;
+    if (!s.StartedWithFile)
+        return;
+    if (const std::optional<QString> dir = catalogue::installationPart(s.CommandLine))
+        s.InstallDir = *dir;
+}
+
+void Directories::RebuildPlayerList()
+{
+    FormState& s = m_ctx.state;
+    FormControls& c = m_ctx.controls;
+    refillList(c.Combo4, install::listPlayers(s.InstallDir));
+    s.PlayerShown.clear();
+    bool picked = false;
+    if (s.StartedWithFile) {
+        if (const std::optional<QString> player = catalogue::playerFromCommandLine(s.CommandLine))
+            picked = showDirectoryName(c.Combo4, *player);
+    } else {
+        const int position = install::positionToSelect(s.PlayerIndex, c.Combo4->count());
+        selectEntry(c.Combo4, position);
+        picked = position >= 0;
+    }
+    // A picked player's handler has listed its tracks already.
+    if (!picked)
+        FillTrackList(s.PlayerShown);
+    selectEntry(c.Combo5, install::positionToSelect(s.TrackIndex, c.Combo5->count()));
+}
+
+void Directories::FillTrackList(const QString& player)
+{
+    refillList(m_ctx.controls.Combo5,
+               player.isEmpty() ? QStringList() : install::listTracks(m_ctx.state.InstallDir, player));
+    m_ctx.state.TrackShown.clear();
+}
+
+void Directories::Combo4_Click()
+{
+    FormState& s = m_ctx.state;
+    FormControls& c = m_ctx.controls;
+    s.trace("Combo4_Click");
+    s.PlayerIndex = static_cast<int16_t>(c.Combo4->currentIndex());
+    s.PlayerShown = c.Combo4->currentText();
+    FillTrackList(s.PlayerShown);
+    selectEntry(c.Combo5, install::positionToSelect(s.TrackIndex, c.Combo5->count()));
+}
+
+void Directories::Combo5_Click()
+{
+    FormState& s = m_ctx.state;
+    s.trace("Combo5_Click");
+    // The list shows the pick whether or not the handler is armed, and Save follows what it shows.
+    s.TrackShown = m_ctx.controls.Combo5->currentText();
+    if (s.TrackSelectArmed == 0)
+        return;
+    s.TrackIndex = static_cast<int16_t>(m_ctx.controls.Combo5->currentIndex());
+}
+
+QString Directories::SetupDirectory() const
+{
+    const FormState& s = m_ctx.state;
+    return install::setupDirectory(s.InstallDir, s.PlayerShown, s.TrackShown);
+}
+
+} // namespace tw

@@ -1,0 +1,90 @@
+#include "gui/window/DocumentHistory.h"
+
+#include "gui/window/FormState.h"
+#include "gui/window/Render.h"
+
+#include <QUndoCommand>
+#include <QUndoStack>
+
+namespace tw {
+
+namespace {
+
+class DocumentStep : public QUndoCommand
+{
+public:
+    DocumentStep(FormContext& ctx, DocumentHistory& history, SetupDocument before, SetupDocument after,
+                 const QString& text)
+        : QUndoCommand(text), m_ctx(ctx), m_history(history), m_before(std::move(before)), m_after(std::move(after)),
+          m_replaced(!m_before.sameBase(m_after))
+    {
+    }
+    void undo() override { restore(m_before); }
+    void redo() override
+    {
+        // Pushed after the action has already changed and shown the document.
+        if (m_pushed)
+            restore(m_after);
+        m_pushed = true;
+    }
+    void setAfter(const SetupDocument& after) { m_after = after; }
+
+private:
+    void restore(const SetupDocument& target)
+    {
+        SetupDocument& document = m_ctx.state.Document;
+        if (!m_replaced) {
+            // An edit: what is on disk has not changed, and a file named by Save As since stays the file.
+            const QString fileName = document.SetupFileName;
+            document.replaceContent(target);
+            document.SetupFileName = fileName;
+        } else {
+            // The action put another setup in place (a mod change loading its default, Revert): undo and
+            // redo bring the whole document back, with the file it stands for.
+            document = target;
+        }
+        render(m_ctx);
+        emit m_history.documentRestored();
+    }
+
+    FormContext& m_ctx;
+    DocumentHistory& m_history;
+    SetupDocument m_before;
+    SetupDocument m_after;
+    // Told when the step is made: a later save changes the base of the step's after, not what it was.
+    bool m_replaced;
+    bool m_pushed = false;
+};
+
+} // namespace
+
+DocumentHistory::DocumentHistory(FormContext& ctx, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_stack(new QUndoStack(this))
+{
+}
+
+void DocumentHistory::record(const SetupDocument& before, const QString& actionName)
+{
+    const SetupDocument& now = m_ctx.state.Document;
+    if (m_newHistory || now == before)
+        return;
+    m_stack->push(new DocumentStep(m_ctx, *this, before, now, actionName));
+}
+
+void DocumentHistory::documentSaved()
+{
+    const int index = m_stack->index();
+    if (index == 0)
+        return;
+    // Our own commands: the stack hands them out as const only.
+    auto* step = static_cast<DocumentStep*>(const_cast<QUndoCommand*>(m_stack->command(index - 1)));
+    step->setAfter(m_ctx.state.Document);
+}
+
+void DocumentHistory::clear()
+{
+    m_newHistory = true;
+    m_stack->clear();
+}
+
+} // namespace tw

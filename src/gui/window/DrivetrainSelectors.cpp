@@ -1,0 +1,43 @@
+#include "gui/window/DrivetrainSelectors.h"
+
+#include "core/editing/DrivetrainLists.h"
+#include "gui/ui/ControlHelpers.h"
+#include "gui/ui/FormControls.h"
+#include "gui/window/ChartView.h"
+#include "gui/window/FormState.h"
+#include "gui/window/ValueDisplay.h"
+
+#include <QComboBox>
+
+namespace tw {
+
+void DrivetrainSelectors::FillDrivetrainSelectors()
+{
+    FormState& s = m_ctx.state;
+    for (int index : editor::DrivetrainFillOrder) {
+        const setupslots::DrivetrainList& list = editor::drivetrainList(index);
+        QComboBox* combo = m_ctx.controls.Combo1[static_cast<size_t>(index)];
+        refillList(combo, editor::drivetrainItems(s.Document.SetupData, s.Document.GearData, list));
+        const int position = editor::drivetrainPosition(s.Document.SetupData, list, combo->count());
+        s.Document.Drivetrain.position[static_cast<size_t>(index)] = position;
+        selectEntry(combo, position);
+    }
+}
+
+void DrivetrainSelectors::Combo1_Click(int index)
+{
+    FormState& s = m_ctx.state;
+    s.trace("Combo1_Click");
+    const int position = m_ctx.controls.Combo1[static_cast<size_t>(index)]->currentIndex();
+    s.Document.Drivetrain.position[static_cast<size_t>(index)] = position;
+    const editor::SelectionOutcome outcome =
+        editor::applyDrivetrainSelection(s.Document.SetupData, editor::drivetrainList(index), position);
+    if (outcome.overallRatios)
+        m_ctx.display->RefreshOverallRatios();
+    if (outcome.lockingPercents)
+        m_ctx.display->RefreshLockingPercentages();
+    if (outcome.redrawSpeedBands)
+        m_ctx.charts->DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
+}
+
+} // namespace tw

@@ -1,0 +1,96 @@
+#include "gui/window/EditOptions.h"
+
+#include "core/editing/LinkedOptions.h"
+#include "gui/ui/ControlHelpers.h"
+#include "gui/ui/FormControls.h"
+#include "gui/window/FormState.h"
+#include "gui/window/ValueDisplay.h"
+
+#include <QCheckBox>
+
+namespace tw {
+
+namespace {
+
+void storeFlags(FormState& s, const editor::EditFlags& flags)
+{
+    s.Document.AsymmetricChecked = flags.AsymmetricAdjust != 0;
+    s.FineAdjust = flags.FineAdjust;
+    s.ConstantRollBars = flags.ConstantRollBars;
+    s.ProportionalSprings = flags.ProportionalSprings;
+    s.FineDisplayIndex = editor::fineDisplayIndex(flags);
+}
+
+// Only a fully checked box counts; a greyed one reads as unchecked.
+bool isChecked(const QCheckBox* box)
+{
+    return box->checkState() == Qt::Checked;
+}
+
+QCheckBox* boxOf(FormControls& c, editor::EditOption option)
+{
+    switch (option) {
+    case editor::EditOption::AsymmetricAdjust:
+        return c.AsymmetricCheck;
+    case editor::EditOption::FineAdjust:
+        return c.FineCheck;
+    case editor::EditOption::ConstantRollBars:
+        return c.RollBarConstTotal;
+    case editor::EditOption::ProportionalSprings:
+        return c.SpringStiffnessProportional;
+    }
+    return nullptr;
+}
+
+// One box's handler: the flag follows the box; a checked exclusive box unchecks the other one through
+// that box's own handler, and the flags are stored once more afterwards so that the outcome does not
+// depend on which handler finished last.
+void applyBox(FormContext& ctx, editor::EditOption option)
+{
+    FormState& s = ctx.state;
+    const bool checked = isChecked(boxOf(ctx.controls, option));
+    storeFlags(s, editor::setEditOption(editFlags(s), option, checked));
+    if (!checked)
+        return;
+    if (const std::optional<editor::EditOption> other = editor::excludedOption(option)) {
+        setCheck(boxOf(ctx.controls, *other), false);
+        storeFlags(s, editor::setEditOption(editFlags(s), option, true));
+    }
+}
+
+} // namespace
+
+void EditOptions::AsymmetricCheck_Click()
+{
+    m_ctx.state.trace("AsymmetricCheck_Click");
+    applyBox(m_ctx, editor::EditOption::AsymmetricAdjust);
+}
+
+void EditOptions::FineCheck_Click()
+{
+    m_ctx.state.trace("FineCheck_Click");
+    applyBox(m_ctx, editor::EditOption::FineAdjust);
+    m_ctx.display->RefreshAllValues();
+}
+
+void EditOptions::RollBarConstTotal_Click()
+{
+    m_ctx.state.trace("RollBarConstTotal_Click");
+    applyBox(m_ctx, editor::EditOption::ConstantRollBars);
+}
+
+void EditOptions::SpringStiffnessProportional_Click()
+{
+    m_ctx.state.trace("SpringStiffnessProportional_Click");
+    applyBox(m_ctx, editor::EditOption::ProportionalSprings);
+}
+
+void EditOptions::ShowSymmetryFromImage()
+{
+    FormState& s = m_ctx.state;
+    const bool sidesKeptEqual = s.Document.Image.readByte(setupslots::SymmetryByteOffset) != 0;
+    s.Document.AsymmetricChecked = !sidesKeptEqual;
+    setCheck(m_ctx.controls.AsymmetricCheck, !sidesKeptEqual);
+}
+
+} // namespace tw

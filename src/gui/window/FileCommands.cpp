@@ -1,0 +1,348 @@
+#include "gui/window/FileCommands.h"
+
+#include "core/catalogue/CatalogueErrors.h"
+#include "core/catalogue/ModCatalogue.h"
+#include "core/document/SetupCommands.h"
+#include "core/files/FileMessages.h"
+#include "core/files/SetupFileRules.h"
+#include "core/files/TextReport.h"
+#include "core/platform/Files.h"
+#include "core/platform/Numbers.h"
+#include "core/platform/Paths.h"
+#include "core/platform/Platform.h"
+#include "core/platform/ProgramEnd.h"
+#include "core/setup/SetupFile.h"
+#include "gui/ui/ControlHelpers.h"
+#include "gui/ui/FormControls.h"
+#include "gui/ui/MainMenu.h"
+#include "gui/window/Directories.h"
+#include "gui/window/DocumentHistory.h"
+#include "gui/window/EditOptions.h"
+#include "gui/window/FormState.h"
+#include "gui/window/InstallManager.h"
+#include "gui/window/Render.h"
+#include "gui/window/StatusLine.h"
+#include "gui/window/UnsavedChanges.h"
+#include "gui/window/ValueDisplay.h"
+
+#include <QComboBox>
+#include <QMainWindow>
+
+namespace tw {
+
+namespace msg = fileops::messages;
+
+namespace {
+
+constexpr float NewWindowOffsetTwips = 500.0f;
+
+// The file's directory is the track; two levels above it is the player.
+struct PathNames
+{
+    QString player;
+    QString track;
+};
+
+PathNames playerAndTrack(const QString& path)
+{
+    const QString trackDir = paths::directoryOf(paths::normalize(path));
+    const QString playerDir = paths::directoryOf(paths::directoryOf(trackDir));
+    return {paths::fileName(playerDir), paths::fileName(trackDir)};
+}
+
+} // namespace
+
+FileDialogRequest FileCommands::openRequest() const
+{
+    const FormState& s = m_ctx.state;
+    FileDialogRequest request;
+    request.filter = fileops::BuildOpenFilter(catalogue::installedModIndexes(s.InstallDir));
+    request.selectedFilter = s.Document.FormulaIndex + 2;
+    request.fileMustExist = true;
+    request.hideReadOnly = true;
+    request.initialName =
+        paths::join(m_ctx.directories->SetupDirectory(), "*.*" + QString::number(s.Document.FormulaIndex + 1));
+    return request;
+}
+
+bool FileCommands::saveFirstIfWanted()
+{
+    if (!m_ctx.state.Document.isModified() || !m_ctx.dialogs.askYesNo(msg::SaveFirst))
+        return true;
+    // The user wants the edits kept: a save that was refused or failed stops the command.
+    return save();
+}
+
+std::optional<SetupImage> FileCommands::readChosenFile(const QString& path, bool forImport)
+{
+    std::variant<SetupImage, UserMessage> read = document::readSetupCandidate(path);
+    if (const UserMessage* failure = std::get_if<UserMessage>(&read)) {
+        // To an import, a file it cannot read is no setup file either.
+        m_ctx.dialogs.show(forImport ? UserMessage{msg::NotASetupFile, MessageIcon::Information} : *failure);
+        return std::nullopt;
+    }
+    return std::get<SetupImage>(std::move(read));
+}
+
+std::optional<int16_t> FileCommands::modOfFile(const QString& fileTitle, const SetupImage& image)
+{
+    FormState& s = m_ctx.state;
+    const document::ModDetection detected = document::detectMod(fileTitle, image);
+    int16_t mod = s.Document.ModIndex;
+    if (detected.mod) {
+        mod = *detected.mod;
+    } else if (detected.question) {
+        // Closing the question without a choice cancels: the file would be read with another mod's limits.
+        const std::optional<int16_t> chosen = m_ctx.dialogs.chooseModYear(*detected.question);
+        if (!chosen)
+            return std::nullopt;
+        mod = *chosen;
+    }
+    return mod;
+}
+
+bool FileCommands::modIsInstalled(int16_t mod)
+{
+    if (catalogue::isModInstalled(m_ctx.state.InstallDir, mod))
+        return true;
+    m_ctx.dialogs.message(msg::ModNotInstalled, MessageIcon::Warning);
+    return false;
+}
+
+void FileCommands::MnuOpen_Click()
+{
+    m_ctx.state.trace("MnuOpen_Click");
+    if (!saveFirstIfWanted())
+        return;
+    const FileDialogResult chosen = m_ctx.dialogs.openFile(openRequest());
+    if (!chosen.cancelled)
+        openChosenFile(chosen.path, chosen.fileTitle);
+}
+
+void FileCommands::openSetupFile(const QString& path)
+{
+    if (saveFirstIfWanted())
+        openChosenFile(path, paths::fileName(path));
+}
+
+std::optional<SetupDocument> FileCommands::openedDocument(const QString& path, const QString& fileTitle, ModCheck check)
+{
+    const std::optional<SetupImage> image = readChosenFile(path, false);
+    if (!image)
+        return std::nullopt;
+    const std::optional<int16_t> mod = modOfFile(fileTitle, *image);
+    if (!mod || (check == ModCheck::Installed && !modIsInstalled(*mod)))
+        return std::nullopt;
+    const document::DocumentResult opened = document::openSetup(
+        {m_ctx.platform.programDirectory(), QString(), fileTitle, *image, *mod}, m_ctx.state.Document);
+    if (const UserMessage* failure = std::get_if<UserMessage>(&opened)) {
+        m_ctx.dialogs.show(*failure);
+        return std::nullopt;
+    }
+    return std::get<SetupDocument>(opened);
+}
+
+void FileCommands::openChosenFile(const QString& path, const QString& fileTitle)
+{
+    FormState& s = m_ctx.state;
+    std::optional<SetupDocument> opened = openedDocument(path, fileTitle, ModCheck::Installed);
+    if (!opened)
+        return;
+    s.Document = std::move(*opened);
+    render(m_ctx);
+    const PathNames names = playerAndTrack(path);
+    showText(m_ctx.controls.Combo4, names.player);
+    showText(m_ctx.controls.Combo5, names.track);
+    // The box's handler applies the options it excludes.
+    m_ctx.options->ShowSymmetryFromImage();
+    s.DocumentFile = files::fileStamp(path);
+    if (m_ctx.history)
+        m_ctx.history->clear();
+}
+
+bool FileCommands::writeSetup(const QString& path, const QString& fileTitle, std::optional<bool> shortFormat)
+{
+    FormState& s = m_ctx.state;
+    const document::DocumentResult saved = document::saveSetup(s.Document, path, fileTitle, shortFormat);
+    if (const UserMessage* failure = std::get_if<UserMessage>(&saved)) {
+        m_ctx.dialogs.show(*failure);
+        return false;
+    }
+    s.Document = std::get<SetupDocument>(saved);
+    s.DocumentFile = files::fileStamp(path);
+    if (m_ctx.history)
+        m_ctx.history->documentSaved();
+    m_ctx.display->ShowSetupFileName();
+    return true;
+}
+
+bool FileCommands::save()
+{
+    FormState& s = m_ctx.state;
+    if (fileops::isDefaultSetupName(s.Document.SetupFileName)) {
+        m_ctx.dialogs.message(msg::DefaultNotOverwritten, MessageIcon::Information);
+        return false;
+    }
+    const QString path = paths::join(m_ctx.directories->SetupDirectory(), s.Document.SetupFileName);
+    // Saving a file over itself asks nothing; another file at that path (another player or track chosen
+    // since, or a file that appeared there) is asked about.
+    if (FileExists(path) && files::fileStamp(path) != s.DocumentFile && !m_ctx.dialogs.askYesNo(msg::Overwrite))
+        return false;
+    return writeSetup(path, s.Document.SetupFileName, std::nullopt);
+}
+
+void FileCommands::MnuSave_Click()
+{
+    m_ctx.state.trace("MnuSave_Click");
+    save();
+}
+
+void FileCommands::MnuSaveAs_Click()
+{
+    FormState& s = m_ctx.state;
+    s.trace("MnuSaveAs_Click");
+    const QString extension = catalogue::chassisCode(s.Document.ModIndex, s.Document.ChassisIndex) +
+                              QString::number(s.Document.FormulaIndex + 1);
+    FileDialogRequest request;
+    request.filter = "." + extension;
+    request.overwritePrompt = true;
+    request.hideReadOnly = true;
+    request.initialName = paths::join(m_ctx.directories->SetupDirectory(), "*." + extension);
+    const FileDialogResult chosen = m_ctx.dialogs.saveFile(request);
+    if (chosen.cancelled)
+        return;
+    const fileops::SaveAsName name = fileops::saveAsName(chosen.path, chosen.fileTitle, extension);
+    // The dialog asked about the name as typed; a different name that exists is asked about here.
+    if (name.path != chosen.path && FileExists(name.path) && !m_ctx.dialogs.askYesNo(msg::Overwrite))
+        return;
+    writeSetup(name.path, name.fileTitle, s.Document.ShortFormat);
+}
+
+void FileCommands::MnuShortFormat_Click()
+{
+    m_ctx.state.Document.ShortFormat = true;
+    showFormatChoice(m_ctx.controls, true);
+}
+
+void FileCommands::MnuLongFormat_Click()
+{
+    m_ctx.state.Document.ShortFormat = false;
+    showFormatChoice(m_ctx.controls, false);
+}
+
+void FileCommands::importHalf(bool chassis)
+{
+    FormState& s = m_ctx.state;
+    if (!saveFirstIfWanted())
+        return;
+    FileDialogRequest request = openRequest();
+    request.title = chassis ? QStringLiteral("Import Chassis") : QStringLiteral("Import Drivetrain");
+    const FileDialogResult chosen = m_ctx.dialogs.openFile(request);
+    if (chosen.cancelled)
+        return;
+    const std::optional<SetupImage> other = readChosenFile(chosen.path, true);
+    if (!other)
+        return;
+    const document::DocumentResult imported = document::importHalf(s.Document, *other, chassis);
+    if (const UserMessage* failure = std::get_if<UserMessage>(&imported)) {
+        m_ctx.dialogs.show(*failure);
+        return;
+    }
+    s.Document = std::get<SetupDocument>(imported);
+    render(m_ctx);
+}
+
+void FileCommands::MnuImportChassis_Click()
+{
+    m_ctx.state.trace("MnuImportChassis_Click");
+    importHalf(true);
+}
+
+void FileCommands::MnuImportDrivetrain_Click()
+{
+    m_ctx.state.trace("MnuImportDrivetrain_Click");
+    importHalf(false);
+}
+
+void FileCommands::MnuReverse_Click()
+{
+    FormState& s = m_ctx.state;
+    s.trace("MnuReverse_Click");
+    s.Document = document::reversed(s.Document);
+    m_ctx.display->RefreshAllValues();
+}
+
+void FileCommands::MnuRevert_Click()
+{
+    FormState& s = m_ctx.state;
+    s.trace("MnuRevert_Click");
+    if (!saveFirstIfWanted())
+        return;
+    std::optional<document::DocumentResult> reverted;
+    try {
+        reverted = document::revertedToDefault(s.Document, m_ctx.platform.programDirectory());
+    } catch (const catalogue::StartingSetupError& error) {
+        endProgram(m_ctx.dialogs, error.message());
+    }
+    if (const UserMessage* failure = std::get_if<UserMessage>(&*reverted)) {
+        m_ctx.dialogs.show(*failure);
+        return;
+    }
+    s.Document = std::get<SetupDocument>(*reverted);
+    s.DocumentFile.reset();
+    render(m_ctx);
+    m_ctx.options->ShowSymmetryFromImage();
+}
+
+void FileCommands::MnuNew_Click()
+{
+    m_ctx.state.trace("MnuNew_Click");
+    if (!m_ctx.platform.startNewInstance()) {
+        m_ctx.dialogs.message(msg::NewWindowFailed, MessageIcon::Warning);
+        return;
+    }
+    const int dx = num::toInt32(NewWindowOffsetTwips / m_ctx.platform.twipsPerPixelX());
+    const int dy = num::toInt32(NewWindowOffsetTwips / m_ctx.platform.twipsPerPixelY());
+    QMainWindow* window = m_ctx.controls.window;
+    window->move(window->pos() + QPoint(dx, dy));
+}
+
+void FileCommands::quitUnlessDeclined()
+{
+    if (!settleUnsavedChanges(m_ctx))
+        return;
+    m_ctx.installs->WriteProgramSettings();
+    throw ProgramEnd{0};
+}
+
+void FileCommands::MnuExit_Click()
+{
+    m_ctx.state.trace("MnuExit_Click");
+    quitUnlessDeclined();
+}
+
+bool FileCommands::QueryClose()
+{
+    m_ctx.state.trace("QueryClose");
+    quitUnlessDeclined();
+    return false;
+}
+
+void FileCommands::MnuExport_Click()
+{
+    FormState& s = m_ctx.state;
+    s.trace("MnuExport_Click");
+    const std::variant<QByteArray, UserMessage> report = document::textReport(s.Document);
+    if (const UserMessage* failure = std::get_if<UserMessage>(&report)) {
+        m_ctx.dialogs.show(*failure);
+        return;
+    }
+    const QString path = reportPath(m_ctx.platform.programDirectory(), s.Document.SetupFileName);
+    if (!writeReportFile(path, std::get<QByteArray>(report))) {
+        m_ctx.dialogs.message(msg::reportNotWrittenMessage(path), MessageIcon::Warning);
+        return;
+    }
+    showReportWritten(m_ctx, path);
+}
+
+} // namespace tw

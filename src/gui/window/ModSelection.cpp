@@ -1,0 +1,182 @@
+#include "gui/window/ModSelection.h"
+
+#include "core/catalogue/CatalogueErrors.h"
+#include "core/catalogue/ModCatalogue.h"
+#include "core/catalogue/ModSelectors.h"
+#include "core/catalogue/WingRule.h"
+#include "core/platform/ProgramEnd.h"
+#include "gui/ui/ControlHelpers.h"
+#include "gui/ui/FormControls.h"
+#include "gui/window/ChartView.h"
+#include "gui/window/DrivetrainSelectors.h"
+#include "gui/window/EditOptions.h"
+#include "gui/window/FormState.h"
+#include "gui/window/SetupLoader.h"
+#include "gui/window/UnsavedChanges.h"
+#include "gui/window/ValueDisplay.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tw {
+
+namespace {
+
+constexpr int FrontWingCaption = 21;
+constexpr int RearWingCaption = 22;
+
+void showWing(FormControls& c, int slot, int caption, bool shown)
+{
+    const auto i = static_cast<size_t>(slot);
+    QWidget* const controls[] = {c.Label3[static_cast<size_t>(caption)], c.Label1[i], c.CmdDec[i], c.CmdInc[i]};
+    for (QWidget* control : controls)
+        control->setVisible(shown);
+}
+
+} // namespace
+
+void ModSelection::ApplyWingRule(int16_t modIndex, int16_t chassisIndex)
+{
+    FormControls& c = m_ctx.controls;
+    const catalogue::WingVisibility wings = catalogue::wingVisibility(modIndex, chassisIndex);
+    c.Wings->setEnabled(wings.groupShown);
+    c.Wings->setVisible(wings.groupShown);
+    if (wings.frontShown)
+        showWing(c, setupslots::FrontWingSlot, FrontWingCaption, *wings.frontShown);
+    if (wings.rearShown)
+        showWing(c, setupslots::RearWingSlot, RearWingCaption, *wings.rearShown);
+}
+
+void ModSelection::ApplyModLayout(int16_t modIndex)
+{
+    FormState& s = m_ctx.state;
+    FormControls& c = m_ctx.controls;
+    s.ChassisCount = catalogue::chassisCount(modIndex);
+    ApplyWingRule(modIndex, s.Document.ChassisIndex);
+    c.AsymmetricCheck->setVisible(true);
+    c.MnuReverse->setEnabled(true);
+    c.Combo6->setVisible(true);
+}
+
+void ModSelection::FillModSelectors()
+{
+    FormState& s = m_ctx.state;
+    FormControls& c = m_ctx.controls;
+    s.trace("FillModSelectors");
+    try {
+        catalogue::ModSelectorState request;
+        request.installDir = s.InstallDir;
+        request.modIndex = s.Document.ModIndex;
+        request.chassisIndex = s.Document.ChassisIndex;
+        request.formulaIndex = s.Document.FormulaIndex;
+        request.trackIndex = s.TrackIndex;
+        request.trackCount = c.Combo5->count();
+        request.startedWithFile = s.StartedWithFile != 0;
+        request.commandLine = s.CommandLine;
+        const catalogue::ModSelectorFill fill = catalogue::modSelectorFill(request);
+
+        refillList(c.Combo2, fill.mods);
+        s.ModSelectArmed = 0;
+        const bool modShown = showText(c.Combo2, fill.modShown);
+        s.ChassisCount = fill.chassisCount;
+        ApplyWingRule(s.Document.ModIndex, s.Document.ChassisIndex);
+        s.ModSelectArmed = -1;
+        if (!modShown)
+            throw catalogue::ModSelectorsError(catalogue::messages::CorruptedSettings, MessageIcon::Critical);
+
+        refillList(c.Combo3, fill.chassis);
+        s.ChassisSelectArmed = -1;
+        s.Document.ChassisIndex = fill.chassisIndex;
+        selectEntry(c.Combo3, fill.chassisSelection);
+
+        refillList(c.Combo6, fill.formulas);
+        s.Document.FormulaIndex = fill.formulaIndex;
+        selectEntry(c.Combo6, s.Document.FormulaIndex);
+
+        if (fill.playerShown && fill.trackShown) {
+            if (!showDirectoryName(c.Combo4, *fill.playerShown) || !showDirectoryName(c.Combo5, *fill.trackShown))
+                throw catalogue::ModSelectorsError(catalogue::messages::CorruptedSettings, MessageIcon::Critical);
+            return;
+        }
+        selectEntry(c.Combo5, fill.trackSelection);
+    } catch (const ProgramEnd&) {
+        throw;
+    } catch (const std::exception&) {
+        endProgram(m_ctx.dialogs, {catalogue::messages::CorruptedSettings, MessageIcon::Critical});
+    }
+}
+
+void ModSelection::Combo2_Click()
+{
+    FormState& s = m_ctx.state;
+    FormControls& c = m_ctx.controls;
+    s.trace("Combo2_Click");
+    if (s.ModSelectArmed == 0)
+        return;
+    if (!pickMayReplaceSetup(m_ctx, c.Combo2, c.Combo2->findText(catalogue::modName(s.Document.ModIndex))))
+        return;
+    if (const std::optional<int16_t> mod = catalogue::modIndexOf(c.Combo2->currentText())) {
+        s.Document.ModIndex = *mod;
+        ApplyModLayout(s.Document.ModIndex);
+    }
+
+    refillList(c.Combo3, catalogue::chassisNames(s.Document.ModIndex).mid(0, s.ChassisCount));
+    if (s.Document.ChassisIndex > s.ChassisCount - 1)
+        s.Document.ChassisIndex = 0;
+    selectEntry(c.Combo3, s.Document.ChassisIndex);
+
+    refillList(c.Combo6, catalogue::formulas(s.Document.ModIndex));
+    if (s.Document.FormulaIndex > catalogue::FormulaCount - 1)
+        s.Document.FormulaIndex = 0;
+    selectEntry(c.Combo6, s.Document.FormulaIndex);
+
+    m_ctx.loader->LoadModData();
+    if (!s.StartedWithFile)
+        m_ctx.loader->LoadStartingSetup();
+    m_ctx.display->ShowSetupFileName();
+    m_ctx.loader->DecodeSetup();
+    m_ctx.drivetrain->FillDrivetrainSelectors();
+    m_ctx.display->RefreshAllValues();
+    m_ctx.options->ShowSymmetryFromImage();
+    // The mod's default setup, as its file has it: nothing to save yet (undo brings the other back).
+    if (!s.StartedWithFile) {
+        s.Document.markUnchanged();
+        s.DocumentFile.reset();
+    }
+}
+
+void ModSelection::Combo3_Click()
+{
+    FormState& s = m_ctx.state;
+    s.trace("Combo3_Click");
+    if (s.ChassisSelectArmed == 0)
+        return;
+    if (!pickMayReplaceSetup(m_ctx, m_ctx.controls.Combo3, s.Document.ChassisIndex))
+        return;
+    s.Document.ChassisIndex = static_cast<int16_t>(m_ctx.controls.Combo3->currentIndex());
+    m_ctx.display->ShowGearRows();
+    if (s.Document.ModIndex == catalogue::Mod1971CA || s.Document.ModIndex == catalogue::ModSCX)
+        ApplyWingRule(s.Document.ModIndex, s.Document.ChassisIndex);
+    m_ctx.charts->DrawTorqueChart(s.Document.ModIndex, s.Document.ChassisIndex);
+    m_ctx.charts->DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
+}
+
+void ModSelection::Combo6_Click()
+{
+    FormState& s = m_ctx.state;
+    s.trace("Combo6_Click");
+    if (s.FormulaSelectArmed != -1)
+        return;
+    if (!pickMayReplaceSetup(m_ctx, m_ctx.controls.Combo6, s.Document.FormulaIndex))
+        return;
+    s.Document.FormulaIndex = static_cast<int16_t>(m_ctx.controls.Combo6->currentIndex());
+    m_ctx.display->ShowGearRows();
+    m_ctx.charts->DrawTorqueChart(s.Document.ModIndex, s.Document.ChassisIndex);
+    m_ctx.charts->DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
+}
+
+} // namespace tw

@@ -1,0 +1,316 @@
+#include "gui/window/StartupForm.h"
+
+#include "core/catalogue/CatalogueErrors.h"
+#include "core/platform/Platform.h"
+#include "core/platform/ProgramEnd.h"
+#include "gui/ui/ControlHelpers.h"
+#include "gui/ui/ResolutionScaling.h"
+#include "gui/ui/ScaledArea.h"
+#include "gui/window/ChangeMarks.h"
+#include "gui/window/ChartView.h"
+#include "gui/window/CompareCommand.h"
+#include "gui/window/Directories.h"
+#include "gui/window/DocumentHistory.h"
+#include "gui/window/DrivetrainSelectors.h"
+#include "gui/window/EditOptions.h"
+#include "gui/window/FileCommands.h"
+#include "gui/tools/GearingSheetWindow.h"
+#include "gui/window/HandlerGuard.h"
+#include "gui/window/HelpAbout.h"
+#include "gui/window/InstallManager.h"
+#include "gui/window/ModSelection.h"
+#include "gui/window/Render.h"
+#include "gui/tools/SetupLibraryWindow.h"
+#include "gui/window/SetupLoader.h"
+#include "gui/window/SetupNotesLine.h"
+#include "gui/window/StatusLine.h"
+#include "gui/window/StepEditor.h"
+#include "gui/window/ValueDisplay.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUndoStack>
+
+namespace tw {
+
+struct StartupForm::Handlers
+{
+    explicit Handlers(FormContext& ctx)
+        : display(ctx), steps(ctx), options(ctx), drivetrain(ctx), mods(ctx), charts(ctx), directories(ctx),
+          installs(ctx), loader(ctx), files(ctx), help(ctx)
+    {
+        ctx.display = &display;
+        ctx.steps = &steps;
+        ctx.options = &options;
+        ctx.drivetrain = &drivetrain;
+        ctx.mods = &mods;
+        ctx.charts = &charts;
+        ctx.directories = &directories;
+        ctx.installs = &installs;
+        ctx.loader = &loader;
+        ctx.files = &files;
+        ctx.help = &help;
+    }
+    ValueDisplay display;
+    StepEditor steps;
+    EditOptions options;
+    DrivetrainSelectors drivetrain;
+    ModSelection mods;
+    ChartView charts;
+    Directories directories;
+    InstallManager installs;
+    SetupLoader loader;
+    FileCommands files;
+    HelpAbout help;
+};
+
+StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) : QMainWindow(parent)
+{
+    m_state.Locale = QLocale::system();
+    m_controls = buildMainWindow(*this);
+    m_ctx = std::make_unique<FormContext>(FormContext{m_state, m_controls, dialogs, platform});
+    m_handlers = std::make_unique<Handlers>(*m_ctx);
+    m_history = new DocumentHistory(*m_ctx, this);
+    m_ctx->history = m_history;
+    // The step's render has shown the title already.
+    connect(m_history, &DocumentHistory::documentRestored, this, &StartupForm::documentShown);
+    buildEditMenu();
+    m_compare = new CompareCommand(*this);
+    auto* marks = new ChangeMarks(*m_ctx, this);
+    connect(this, &StartupForm::documentShown, marks, &ChangeMarks::showMarks);
+    connectHandlers();
+    connect(this, &StartupForm::documentShown, this, [this] { ShowSetupNotes(*m_ctx); });
+    connect(m_controls.scaledArea, &ScaledArea::scaled, this, &StartupForm::followScale);
+    connect(this, &StartupForm::documentShown, this, [this] { showSaveTarget(*m_ctx); });
+    setAcceptDrops(true);
+}
+
+StartupForm::~StartupForm() = default;
+
+void StartupForm::connectHandlers()
+{
+    Handlers& h = *m_handlers;
+    FormControls& c = m_controls;
+    auto onClick = [this](QAbstractButton* button, std::function<void()> handler) {
+        connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
+            runUserAction(button->accessibleName(), [&] { runControlHandler(*m_ctx, button, handler); });
+        });
+    };
+    auto onPick = [this](QComboBox* combo, std::function<void()> handler) {
+        connect(combo, &QComboBox::activated, this, [this, combo, handler] {
+            runUserAction(combo->accessibleDescription() + ' ' + combo->currentText().trimmed(),
+                          [&] { runControlHandler(*m_ctx, combo, handler); });
+        });
+    };
+    auto onMenu = [this](QAction* action, std::function<void()> handler) {
+        connect(action, &QAction::triggered, this, [this, action, handler] {
+            runUserAction(QString(action->text()).remove('&').remove(QStringLiteral("...")),
+                          [&] { runUserHandler(*m_ctx, handler); });
+        });
+    };
+
+    for (int slot = 0; slot < StepButtonCount; ++slot) {
+        if (c.CmdInc[slot])
+            onClick(c.CmdInc[slot], [&h, slot] { h.steps.CmdInc_Click(slot); });
+        if (c.CmdDec[slot])
+            onClick(c.CmdDec[slot], [&h, slot] { h.steps.CmdDec_Click(slot); });
+    }
+    for (int i = 0; i < static_cast<int>(c.Combo1.size()); ++i)
+        onPick(c.Combo1[i], [&h, i] { h.drivetrain.Combo1_Click(i); });
+    for (int i = 0; i < static_cast<int>(c.OptUnits.size()); ++i)
+        onClick(c.OptUnits[i], [&h, i] { h.display.OptUnits_Click(i); });
+
+    const std::pair<QComboBox*, std::function<void()>> selectors[] = {
+        {c.Combo2, [&h] { h.mods.Combo2_Click(); }},        {c.Combo3, [&h] { h.mods.Combo3_Click(); }},
+        {c.Combo6, [&h] { h.mods.Combo6_Click(); }},        {c.Combo4, [&h] { h.directories.Combo4_Click(); }},
+        {c.Combo5, [&h] { h.directories.Combo5_Click(); }}, {c.Combo7, [&h] { h.installs.Combo7_Click(); }},
+    };
+    for (const auto& [combo, handler] : selectors)
+        onPick(combo, handler);
+
+    const std::pair<QCheckBox*, std::function<void()>> boxes[] = {
+        {c.AsymmetricCheck, [&h] { h.options.AsymmetricCheck_Click(); }},
+        {c.FineCheck, [&h] { h.options.FineCheck_Click(); }},
+        {c.RollBarConstTotal, [&h] { h.options.RollBarConstTotal_Click(); }},
+        {c.SpringStiffnessProportional, [&h] { h.options.SpringStiffnessProportional_Click(); }},
+    };
+    for (const auto& [box, handler] : boxes)
+        onClick(box, handler);
+
+    const std::pair<QAction*, std::function<void()>> menu[] = {
+        {c.MnuNew, [&h] { h.files.MnuNew_Click(); }},
+        {c.MnuOpen, [&h] { h.files.MnuOpen_Click(); }},
+        {c.MnuSetupLibrary, [this] { showSetupLibrary(*this); }},
+        {c.MnuCompare, [this] { m_compare->MnuCompare_Click(); }},
+        {c.MnuSave, [&h] { h.files.MnuSave_Click(); }},
+        {c.MnuSaveAs, [&h] { h.files.MnuSaveAs_Click(); }},
+        {c.MnuRevert, [&h] { h.files.MnuRevert_Click(); }},
+        {c.MnuExport, [&h] { h.files.MnuExport_Click(); }},
+        {c.MnuExit, [&h] { h.files.MnuExit_Click(); }},
+        {c.MnuAddInstall, [&h] { h.installs.MnuAddInstall_Click(); }},
+        {c.MnuDeleteInstall, [&h] { h.installs.MnuDeleteInstall_Click(); }},
+        {c.MnuImportChassis, [&h] { h.files.MnuImportChassis_Click(); }},
+        {c.MnuImportDrivetrain, [&h] { h.files.MnuImportDrivetrain_Click(); }},
+        {c.MnuReverse, [&h] { h.files.MnuReverse_Click(); }},
+        {c.MnuGearingSheet, [this] { showGearingSheet(*this); }},
+        {c.MnuShortFormat, [&h] { h.files.MnuShortFormat_Click(); }},
+        {c.MnuLongFormat, [&h] { h.files.MnuLongFormat_Click(); }},
+        {c.MnuHelp2, [&h] { h.help.MnuHelp2_Click(); }},
+        {c.MnuAbout, [&h] { h.help.MnuAbout_Click(); }},
+    };
+    for (const auto& [action, handler] : menu)
+        onMenu(action, handler);
+}
+
+void StartupForm::buildEditMenu()
+{
+    QUndoStack& stack = m_history->stack();
+    FormControls& c = m_controls;
+    c.MnuUndo = c.MnuEdit->addAction(QStringLiteral("&Undo"));
+    c.MnuUndo->setObjectName("MnuUndo");
+    c.MnuUndo->setShortcut(QKeySequence::Undo);
+    c.MnuRedo = c.MnuEdit->addAction(QStringLiteral("&Redo"));
+    c.MnuRedo->setObjectName("MnuRedo");
+    c.MnuRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // The history's own texts ("Undo Reverse"), but the steps run guarded as every handler does.
+    const auto follow = [&stack, &c] {
+        c.MnuUndo->setEnabled(stack.canUndo());
+        c.MnuUndo->setText(stack.canUndo() ? "&Undo " + stack.undoText() : QStringLiteral("&Undo"));
+        c.MnuRedo->setEnabled(stack.canRedo());
+        c.MnuRedo->setText(stack.canRedo() ? "&Redo " + stack.redoText() : QStringLiteral("&Redo"));
+    };
+    // The menu, not the window, as context: its actions go before the history does.
+    connect(&stack, &QUndoStack::indexChanged, c.MnuEdit, follow);
+    connect(&stack, &QUndoStack::canUndoChanged, c.MnuEdit, follow);
+    follow();
+    connect(c.MnuUndo, &QAction::triggered, this,
+            [this, &stack] { runUserHandler(*m_ctx, [&stack] { stack.undo(); }); });
+    connect(c.MnuRedo, &QAction::triggered, this,
+            [this, &stack] { runUserHandler(*m_ctx, [&stack] { stack.redo(); }); });
+}
+
+void StartupForm::runUserAction(const QString& name, const std::function<void()>& action)
+{
+    const SetupDocument before = m_state.Document;
+    m_history->beginAction();
+    action();
+    if (m_state.Ended)
+        return;
+    m_history->record(before, name);
+    showWindowTitle(*m_ctx);
+    emit documentShown();
+}
+
+void StartupForm::closeEvent(QCloseEvent* event)
+{
+    if (m_state.Ended) {
+        event->accept();
+        return;
+    }
+    bool close = false;
+    runUserHandler(*m_ctx, [&] { close = m_handlers->files.QueryClose(); });
+    if (close || m_state.Ended)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void StartupForm::followScale(const ResolutionScale& scale)
+{
+    m_state.ResolutionScaleX = scale.x;
+    m_state.ResolutionScaleY = scale.y;
+    if (!m_loaded)
+        return;
+    const SetupDocument& d = m_state.Document;
+    runUserHandler(*m_ctx, [this, &d] {
+        m_handlers->charts.DrawTorqueChart(d.ModIndex, d.ChassisIndex);
+        m_handlers->charts.DrawSpeedBandsChart(d.ModIndex, d.ChassisIndex);
+    });
+}
+
+namespace {
+
+// The one local file a drag carries, or nothing.
+std::optional<QString> droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return std::nullopt;
+    return data->urls().first().toLocalFile();
+}
+
+} // namespace
+
+void StartupForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (droppedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void StartupForm::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> path = droppedFile(event->mimeData());
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    runUserAction(QStringLiteral("Open"),
+                  [this, &path] { runUserHandler(*m_ctx, [this, &path] { m_handlers->files.openSetupFile(*path); }); });
+}
+
+void StartupForm::SelectSavedUnits()
+{
+    if (m_state.UnitsIndex != 0 && m_state.UnitsIndex != 1)
+        endProgram(m_ctx->dialogs, {catalogue::messages::CorruptedSettings, MessageIcon::Critical});
+    selectOption(m_controls.OptUnits[static_cast<size_t>(m_state.UnitsIndex)]);
+}
+
+void StartupForm::Form_Load()
+{
+    FormState& s = m_state;
+    Handlers& h = *m_handlers;
+    Platform& platform = m_ctx->platform;
+
+    s.CommandLine = platform.commandLine();
+    s.StartedWithFile = s.CommandLine.isEmpty() ? 0 : -1;
+    s.ModSelectArmed = -1;
+    s.TrackSelectArmed = 0;
+    s.FormulaSelectArmed = -1;
+    s.InstallSelectArmed = 0;
+
+    const ResolutionScale scale = ResizeForResolution(m_controls, platform, m_ctx->dialogs);
+    s.ResolutionScaleX = scale.x;
+    s.ResolutionScaleY = scale.y;
+
+    // The selections below each redraw a chart; drawn once, when all are made.
+    h.charts.holdDrawing();
+    h.installs.ReadProgramSettings();
+    // The slot, offset, chassis, unit and engine tables are built into the program: nothing to fill.
+    h.directories.InstallDirFromCommandLine();
+    h.directories.RebuildPlayerList();
+    h.loader.LoadStartingSetup();
+    h.loader.LoadModData();
+    h.loader.DecodeSetup();
+    h.mods.FillModSelectors();
+    SelectSavedUnits();
+    h.drivetrain.FillDrivetrainSelectors();
+    h.display.RefreshAllValues();
+    h.charts.releaseDrawing();
+
+    s.StartedWithFile = 0;
+    s.TrackSelectArmed = -1;
+    s.InstallSelectArmed = -1;
+    s.Document.markUnchanged();
+    showWindowTitle(*m_ctx);
+    ShowSetupNotes(*m_ctx);
+    showSaveTarget(*m_ctx);
+    m_loaded = true;
+}
+
+} // namespace tw

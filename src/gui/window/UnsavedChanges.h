@@ -1,0 +1,19 @@
+// The save-changes question before a command that replaces the setup (quitting, another mod, chassis,
+// formula or installation): Save runs Save, Don't Save goes on, Cancel keeps everything as it was.
+#pragma once
+
+#include "gui/window/FormContext.h"
+
+class QComboBox;
+
+namespace tw {
+
+// True to go on: nothing was unsaved, the user saved, or chose not to save. False on Cancel, and when
+// the Save the user chose did not save (its own message was shown).
+bool settleUnsavedChanges(FormContext& ctx);
+
+// For the handler of a list whose pick replaces the setup: a pick the program made goes on at once; the
+// user's own pick goes on once settleUnsavedChanges agrees, else the list shows shownBefore again.
+bool pickMayReplaceSetup(FormContext& ctx, QComboBox* list, int shownBefore);
+
+} // namespace tw

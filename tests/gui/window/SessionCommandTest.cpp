@@ -1,0 +1,210 @@
+#include "FileWindow.h"
+
+#include "core/catalogue/CatalogueErrors.h"
+#include "common/SpecialFiles.h"
+#include "common/TestRegistry.h"
+#include "core/files/FileMessages.h"
+#include "core/files/TextReport.h"
+#include "core/platform/ProgramEnd.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/setup/SlotTable.h"
+#include "gui/ui/FormControls.h"
+#include "gui/window/FileCommands.h"
+#include "gui/window/FormState.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tw;
+using namespace tw::test;
+namespace msg = tw::fileops::messages;
+
+class SessionCommandTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void revertDropsEditsAndSaveThenRefuses()
+    {
+        FileWindow w;
+        const QStringList atStart = w.shown();
+        w.open(w.put("x.lo2", w.defaultBytes("67")), {{ModYearDialog::OldFormat, 0}});
+        w.controls().CmdInc[0]->click();
+        w.dialogs().expectQuestion(false, msg::SaveFirst);
+        w.files().MnuRevert_Click();
+        QCOMPARE(w.state().Document.SetupFileName, QString("67 Tunewright Default.kvdef"));
+        QCOMPARE(w.controls().Label4->text(), QString("67 Tunewright Default.kvdef"));
+        QCOMPARE(w.state().Document.Image.bytes(), w.defaultBytes("67"));
+        QVERIFY(!w.state().Document.isModified());
+        // Chassis, formula and directories stay where the opened file put them.
+        QCOMPARE(w.controls().Combo3->currentIndex(), 5);
+        QCOMPARE(w.shown().mid(2, 52), atStart.mid(2, 52));
+
+        w.files().MnuSave_Click();
+        QCOMPARE(w.dialogs().messageTexts(), QStringList{msg::DefaultNotOverwritten});
+        QVERIFY(w.dialogs().verifyDone());
+    }
+
+    void revertAsksToSaveFirstAndSavesOnYes()
+    {
+        FileWindow w;
+        const QString path = w.put("x.lo1", w.defaultBytes("67"));
+        w.open(path, {{ModYearDialog::OldFormat, 0}});
+        w.controls().CmdInc[0]->click();
+        const float edited = slotRow(w.state().Document.SetupData, 0).Current;
+        w.dialogs().expectQuestion(true, msg::SaveFirst);
+        w.files().MnuRevert_Click();
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(SetupImage(readFile(path)).readFloat(setupslots::SlotOffsetTable[0]), edited);
+        QVERIFY(slotRow(w.state().Document.SetupData, 0).Current != edited);
+        QVERIFY(!w.state().Document.isModified());
+    }
+
+    // A FIFO in place of the default ends the program as a missing default does, without waiting on it.
+    void revertToADefaultThatIsNoFileEnds()
+    {
+        FileWindow w;
+        w.controls().CmdInc[0]->click();
+        QVERIFY(makeFifo(w.h.program.file("67 Tunewright Default.kvdef")));
+        w.dialogs().expectQuestion(false, msg::SaveFirst);
+        QVERIFY_THROWS_EXCEPTION(ProgramEnd, w.files().MnuRevert_Click());
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(w.dialogs().messageTexts(), QStringList{catalogue::messages::MissingDefaultSetup});
+    }
+
+    // Exit and closing the window: the question only for unsaved changes; ending writes the settings.
+    void quitting_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("viaClose");
+        QTest::addColumn<SaveChoice>("choice");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("exit unchanged") << false << false << SaveChoice::Cancel << true;
+        QTest::newRow("exit changed, Cancel") << true << false << SaveChoice::Cancel << false;
+        QTest::newRow("exit changed, Don't Save") << true << false << SaveChoice::DontSave << true;
+        // The default setup cannot be saved over: the program stays with the change.
+        QTest::newRow("exit changed, Save refused") << true << false << SaveChoice::Save << false;
+        QTest::newRow("close unchanged") << false << true << SaveChoice::Cancel << true;
+        QTest::newRow("close changed, Cancel") << true << true << SaveChoice::Cancel << false;
+        QTest::newRow("close changed, Don't Save") << true << true << SaveChoice::DontSave << true;
+    }
+    void quitting()
+    {
+        QFETCH(bool, changed);
+        QFETCH(bool, viaClose);
+        QFETCH(SaveChoice, choice);
+        QFETCH(bool, ends);
+        FileWindow w({.chassis = 2, .formula = 1, .player = 1});
+        const QString settingsPath = install::settingsFilePath(w.h.program.path());
+        QFile::remove(settingsPath);
+        if (changed) {
+            w.controls().CmdInc[0]->click();
+            w.dialogs().expectSaveChanges(choice, w.state().Document.SetupFileName);
+        }
+        const QStringList before = w.shown();
+        bool ended = false;
+        try {
+            if (viaClose)
+                QCOMPARE(w.files().QueryClose(), false);
+            else
+                w.files().MnuExit_Click();
+        } catch (const ProgramEnd& end) {
+            ended = true;
+            QCOMPARE(end.exitCode, 0);
+        }
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(ended, ends);
+        QCOMPARE(QFile::exists(settingsPath), ends);
+        if (!ends) {
+            QCOMPARE(w.shown(), before);
+            const QStringList refused{msg::DefaultNotOverwritten};
+            QCOMPARE(w.dialogs().messageTexts(), choice == SaveChoice::Save ? refused : QStringList());
+            return;
+        }
+        const install::ProgramSettings saved = install::parseProgramSettings(readFile(settingsPath));
+        QCOMPARE(saved.ChassisIndex, int16_t(2));
+        QCOMPARE(saved.FormulaIndex, int16_t(1));
+        QCOMPARE(saved.PlayerIndex, int16_t(1));
+        QCOMPARE(saved.installs, QStringList{w.h.installation.path()});
+    }
+
+    void closingTheWindowWithNoKeepsItOpen()
+    {
+        FileWindow w;
+        w.form().show();
+        w.controls().CmdInc[0]->click();
+        const QStringList before = w.shown();
+        w.dialogs().expectSaveChanges(SaveChoice::Cancel);
+        QVERIFY(!w.form().close());
+        QVERIFY(w.form().isVisible());
+        QCOMPARE(w.shown(), before);
+        QVERIFY(w.dialogs().verifyDone());
+    }
+
+    void newStartsACopyAndMovesThisWindow_data()
+    {
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<float>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("96 dpi") << true << 15.0f << 33;
+        QTest::newRow("120 dpi") << true << 12.0f << 42;
+        QTest::newRow("cannot start") << false << 15.0f << 0;
+    }
+    void newStartsACopyAndMovesThisWindow()
+    {
+        QFETCH(bool, starts);
+        QFETCH(float, twips);
+        QFETCH(int, pixels);
+        FileWindow w;
+        w.h.platform.newInstanceStarts = starts;
+        w.h.platform.twipsX = twips;
+        w.h.platform.twipsY = twips;
+        w.form().move(100, 80);
+        w.files().MnuNew_Click();
+        QCOMPARE(w.form().pos(), QPoint(100 + pixels, 80 + pixels));
+        QCOMPARE(w.h.platform.newInstancesStarted, starts ? 1 : 0);
+        QCOMPARE(w.dialogs().messageTexts(), starts ? QStringList() : QStringList{msg::NewWindowFailed});
+    }
+
+    void exportWritesTheReportOfTheShownSetup()
+    {
+        FileWindow w({.units = 1});
+        w.open(w.put("fast.lo1", w.defaultBytes("69")), {{ModYearDialog::NewFormat, 3}});
+        w.files().MnuExport_Click();
+        QCOMPARE(w.dialogs().messages.size(), 0);
+        const QByteArray expected = readFile(TW_SOURCE_DIR "/tests/fixtures/report/fast-1969-default.txt");
+        QCOMPARE(w.h.program.read("fast.txt"), expected);
+    }
+
+    void exportThatCannotWriteSaysSo_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("report path taken by a directory") << "directory";
+        QTest::newRow("gear set outside the table") << "gear set";
+    }
+    void exportThatCannotWriteSaysSo()
+    {
+        QFETCH(QString, failure);
+        FileWindow w;
+        const QString path = reportPath(w.h.program.path(), w.state().Document.SetupFileName);
+        QString message;
+        if (failure == "directory") {
+            QDir().mkpath(path);
+            message = fileops::messages::reportNotWrittenMessage(path);
+        } else {
+            slotRow(w.state().Document.SetupData, 44).Current = 95;
+            message = fileops::messages::reportBadGearSetMessage();
+        }
+        w.files().MnuExport_Click();
+        QCOMPARE(w.dialogs().messageTexts(), QStringList{message});
+        QCOMPARE(QFileInfo(path).isFile(), false);
+    }
+};
+
+TW_TEST(SessionCommandTest)
+#include "SessionCommandTest.moc"
