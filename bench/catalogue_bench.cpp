@@ -1,5 +1,5 @@
-#include "core/catalogue/DataFiles.h"
 #include "common/TestRegistry.h"
+#include "core/catalogue/DataFiles.h"
 
 #include <QTest>
 

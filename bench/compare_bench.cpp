@@ -4,8 +4,8 @@
 #include "common/FormHarness.h"
 #include "common/TestRegistry.h"
 
-#include "gui/ui/FormControls.h"
 #include "gui/tools/CompareWindow.h"
+#include "gui/ui/FormControls.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -5,8 +5,8 @@
 
 #include "core/library/LibraryScan.h"
 #include "core/library/SetupNotes.h"
-#include "gui/ui/FormControls.h"
 #include "gui/tools/SetupLibraryWindow.h"
+#include "gui/ui/FormControls.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

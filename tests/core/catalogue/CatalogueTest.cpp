@@ -1,7 +1,7 @@
-#include "core/catalogue/ModCatalogue.h"
-#include "core/catalogue/WingRule.h"
 #include "common/Fixtures.h"
 #include "common/TestRegistry.h"
+#include "core/catalogue/ModCatalogue.h"
+#include "core/catalogue/WingRule.h"
 #include "core/platform/Errors.h"
 
 #include <QTest>

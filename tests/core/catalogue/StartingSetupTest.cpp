@@ -1,9 +1,9 @@
 #include "core/catalogue/StartingSetup.h"
+#include "common/Fixtures.h"
+#include "common/TestRegistry.h"
 #include "core/catalogue/CatalogueErrors.h"
 #include "core/catalogue/ModCatalogue.h"
 #include "core/catalogue/ModSelectors.h"
-#include "common/Fixtures.h"
-#include "common/TestRegistry.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "LibraryFixture.h"
 
-#include "core/catalogue/ModCatalogue.h"
 #include "common/TestRegistry.h"
+#include "core/catalogue/ModCatalogue.h"
 #include "core/files/SetupFileRules.h"
 #include "core/library/LibraryModel.h"
 

@@ -1,6 +1,6 @@
 #include "core/engine/SpeedBandsChart.h"
-#include "core/catalogue/EngineTables.h"
 #include "common/TestRegistry.h"
+#include "core/catalogue/EngineTables.h"
 #include "gui/ui/ChartPainting.h"
 #include "gui/ui/LineElement.h"
 #include "gui/ui/PictureArea.h"

@@ -6,10 +6,10 @@
 
 #include "core/engine/SpeedBandsChart.h"
 #include "core/gearing/GearingSheetText.h"
-#include "gui/ui/PictureArea.h"
-#include "gui/window/ChartView.h"
 #include "gui/tools/GearingSheetModel.h"
 #include "gui/tools/GearingSheetWindow.h"
+#include "gui/ui/PictureArea.h"
+#include "gui/window/ChartView.h"
 
 #include <QAction>
 #include <QApplication>

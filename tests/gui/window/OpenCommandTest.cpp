@@ -1,8 +1,8 @@
 #include "FileWindow.h"
 
-#include "core/catalogue/ModCatalogue.h"
 #include "common/SpecialFiles.h"
 #include "common/TestRegistry.h"
+#include "core/catalogue/ModCatalogue.h"
 #include "core/files/FileMessages.h"
 #include "core/files/SetupFileRules.h"
 #include "core/setup/SlotTable.h"

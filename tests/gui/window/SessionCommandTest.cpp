@@ -1,8 +1,8 @@
 #include "FileWindow.h"
 
-#include "core/catalogue/CatalogueErrors.h"
 #include "common/SpecialFiles.h"
 #include "common/TestRegistry.h"
+#include "core/catalogue/CatalogueErrors.h"
 #include "core/files/FileMessages.h"
 #include "core/files/TextReport.h"
 #include "core/platform/ProgramEnd.h"

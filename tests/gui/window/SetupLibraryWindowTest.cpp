@@ -4,9 +4,9 @@
 #include "core/files/FileMessages.h"
 #include "core/library/LibraryMessages.h"
 #include "core/library/SetupNotes.h"
+#include "gui/tools/SetupLibraryWindow.h"
 #include "gui/ui/FormControls.h"
 #include "gui/window/FormState.h"
-#include "gui/tools/SetupLibraryWindow.h"
 #include "gui/window/StepEditor.h"
 
 #include <QAction>
