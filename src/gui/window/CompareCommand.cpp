@@ -20,7 +20,12 @@ void CompareCommand::MnuCompare_Click()
         ctx.files->openedDocument(chosen.path, chosen.fileTitle, FileCommands::ModCheck::Any);
     if (!opened)
         return;
-    auto* window = new CompareWindow(m_form, *opened, chosen.fileTitle);
+    showComparison(*opened, chosen.fileTitle);
+}
+
+void CompareCommand::showComparison(const SetupDocument& other, const QString& title)
+{
+    auto* window = new CompareWindow(m_form, other, title);
     window->show();
     // The keys go to the window just asked for.
     window->activateWindow();

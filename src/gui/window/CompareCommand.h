@@ -3,7 +3,10 @@
 // own, and shows it in a compare window beside the main window. The setup being edited is not touched.
 #pragma once
 
+#include "core/document/SetupDocument.h"
+
 #include <QObject>
+#include <QString>
 
 namespace tw {
 
@@ -16,6 +19,8 @@ public:
     explicit CompareCommand(StartupForm& form);
 
     void MnuCompare_Click();
+    // A compare window beside the main window with other as the other setup, titled "Compare - <title>".
+    void showComparison(const SetupDocument& other, const QString& title);
 
 private:
     StartupForm& m_form;

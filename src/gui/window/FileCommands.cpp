@@ -1,5 +1,7 @@
 #include "gui/window/FileCommands.h"
 
+#include "gui/window/OpenSetup.h"
+
 #include "core/catalogue/CatalogueErrors.h"
 #include "core/catalogue/ModCatalogue.h"
 #include "core/document/SetupCommands.h"
@@ -158,6 +160,8 @@ void FileCommands::openChosenFile(const QString& path, const QString& fileTitle)
     s.DocumentFile = files::fileStamp(path);
     if (m_ctx.history)
         m_ctx.history->clear();
+    if (m_ctx.openSetup)
+        emit m_ctx.openSetup->setupOpened(path);
 }
 
 bool FileCommands::writeSetup(const QString& path, const QString& fileTitle, std::optional<bool> shortFormat)
@@ -173,6 +177,11 @@ bool FileCommands::writeSetup(const QString& path, const QString& fileTitle, std
     if (m_ctx.history)
         m_ctx.history->documentSaved();
     m_ctx.display->ShowSetupFileName();
+    if (m_ctx.openSetup) {
+        const auto written = document::encodedSetup(s.Document);
+        if (const QByteArray* bytes = std::get_if<QByteArray>(&written))
+            emit m_ctx.openSetup->setupSaved(path, *bytes);
+    }
     return true;
 }
 

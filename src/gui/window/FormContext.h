@@ -22,6 +22,7 @@ class SetupLoader;
 class FileCommands;
 class HelpAbout;
 class DocumentHistory;
+class OpenSetup;
 
 struct FormContext
 {
@@ -42,6 +43,7 @@ struct FormContext
     FileCommands* files = nullptr;
     HelpAbout* help = nullptr;
     DocumentHistory* history = nullptr; // none in tests that build handlers without a window
+    OpenSetup* openSetup = nullptr;     // likewise
 };
 
 } // namespace tw

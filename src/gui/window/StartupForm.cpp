@@ -20,9 +20,11 @@
 #include "gui/window/HelpAbout.h"
 #include "gui/window/InstallManager.h"
 #include "gui/window/ModSelection.h"
+#include "gui/window/OpenSetup.h"
 #include "gui/window/Render.h"
 #include "gui/window/SetupLoader.h"
 #include "gui/window/SetupNotesLine.h"
+#include "gui/window/ShownOptions.h"
 #include "gui/window/StatusLine.h"
 #include "gui/window/StepEditor.h"
 #include "gui/window/ValueDisplay.h"
@@ -84,6 +86,27 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     connect(m_history, &DocumentHistory::documentRestored, this, &StartupForm::documentShown);
     buildEditMenu();
     m_compare = new CompareCommand(*this);
+    OpenSetup::Hooks hooks;
+    hooks.document = [this]() -> const SetupDocument& { return m_state.Document; };
+    hooks.displayOptions = [this] { return shownOptions(m_state); };
+    hooks.place = [this] {
+        return SetupPlace{m_ctx->platform.programDirectory(), m_state.InstallDir, m_state.PlayerShown,
+                          m_state.TrackShown, m_state.DocumentFile ? m_state.DocumentFile->canonicalPath : QString()};
+    };
+    hooks.applyEdit = [this](const SetupContent& content, const QString& name) {
+        runUserAction(name, [&] {
+            runUserHandler(*m_ctx, [&] {
+                m_state.Document.replaceContent(content);
+                tw::render(*m_ctx);
+            });
+        });
+    };
+    hooks.compareWith = [this](const SetupDocument& other, const QString& title) {
+        m_compare->showComparison(other, title);
+    };
+    m_openSetup = new OpenSetup(std::move(hooks), dialogs, *this, this);
+    m_ctx->openSetup = m_openSetup;
+    connect(this, &StartupForm::documentShown, m_openSetup, &OpenSetup::setupShown);
     auto* marks = new ChangeMarks(*m_ctx, this);
     connect(this, &StartupForm::documentShown, marks, &ChangeMarks::showMarks);
     connectHandlers();

@@ -25,6 +25,7 @@
 namespace tw {
 
 class CompareCommand;
+class OpenSetup;
 class DocumentHistory;
 struct ResolutionScale;
 
@@ -46,6 +47,8 @@ public:
     // True once a handler ended the program; the window then closes without asking.
     bool ended() const { return m_state.Ended; }
     DocumentHistory& history() { return *m_history; }
+    // What the tool windows see of the setup being edited.
+    OpenSetup& openSetup() { return *m_openSetup; }
     // One user action, from this window or a tool window beside it (guard it with runUserHandler): runs
     // it, records the undo step it made under name ("Use Other Value"), shows the title and emits
     // documentShown.
@@ -75,6 +78,7 @@ private:
     DocumentHistory* m_history = nullptr;
     bool m_loaded = false; // Form_Load has run to its end
     CompareCommand* m_compare = nullptr;
+    OpenSetup* m_openSetup = nullptr;
 };
 
 } // namespace tw

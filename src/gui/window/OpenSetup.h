@@ -1,0 +1,78 @@
+// What a tool window beside the main window sees of the setup being edited: the document, the display
+// options, where the setup lives, and a way to hand back an edit. Tool windows take an OpenSetup&, never
+// the main window class: they read the document when setupShown fires and change it only through
+// applyEdit, which makes one undo step under the name given.
+//
+// StartupForm makes the one instance; FileCommands emits setupOpened and setupSaved as files are opened
+// and written.
+#pragma once
+
+#include "core/compare/ShownValues.h"
+#include "core/document/SetupDocument.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tw {
+
+class Dialogs;
+
+// Where the setup being edited lives.
+struct SetupPlace
+{
+    QString programDir;
+    QString installDir; // the selected installation, no trailing separator
+    QString player;     // the Player and Track lists' entries: the folder Save writes to
+    QString track;
+    QString filePath; // the file the document was opened from or last saved to; empty for a default
+};
+
+class OpenSetup : public QObject
+{
+    Q_OBJECT
+public:
+    struct Hooks
+    {
+        std::function<const SetupDocument&()> document;
+        std::function<shown::ShowOptions()> displayOptions;
+        std::function<SetupPlace()> place;
+        // Runs as one user action of the main window: content becomes the document, rendered, one undo
+        // step named name.
+        std::function<void(const SetupContent& content, const QString& name)> applyEdit;
+        // Opens a compare window with other as the other setup, titled "Compare - <title>".
+        std::function<void(const SetupDocument& other, const QString& title)> compareWith;
+    };
+
+    OpenSetup(Hooks hooks, Dialogs& dialogs, QWidget& mainWindow, QObject* parent = nullptr)
+        : QObject(parent), m_hooks(std::move(hooks)), m_dialogs(dialogs), m_mainWindow(mainWindow)
+    {
+    }
+
+    const SetupDocument& document() const { return m_hooks.document(); }
+    shown::ShowOptions displayOptions() const { return m_hooks.displayOptions(); }
+    SetupPlace place() const { return m_hooks.place(); }
+    void applyEdit(const SetupContent& content, const QString& name) { m_hooks.applyEdit(content, name); }
+    void compareWith(const SetupDocument& other, const QString& title) { m_hooks.compareWith(other, title); }
+    Dialogs& dialogs() { return m_dialogs; }
+    // The window tool windows are placed beside and parented to.
+    QWidget& mainWindow() { return m_mainWindow; }
+
+signals:
+    // A user action, an undo or a redo has run and the main window shows the document it left.
+    void setupShown();
+    // A file became the document (Open, a dropped file, the library's Open).
+    void setupOpened(const QString& path);
+    // Save, Save As or Copy To Track wrote bytes to path.
+    void setupSaved(const QString& path, const QByteArray& bytes);
+
+private:
+    Hooks m_hooks;
+    Dialogs& m_dialogs;
+    QWidget& m_mainWindow;
+};
+
+} // namespace tw
