@@ -49,5 +49,8 @@ Subcommand validateCommand();
 Subcommand diffCommand();
 Subcommand gearsCommand();
 Subcommand initSettingsCommand();
+Subcommand fuelCommand();
+Subcommand numbersCommand();
+Subcommand clinicCommand();
 
 } // namespace tw::cli
