@@ -56,8 +56,8 @@ int runFuel(CliSession& session, const QCommandLineParser& parser, const QString
                                {QStringLiteral("fuelLevelGallons"), plan.level},
                                {QStringLiteral("shortLaps"), plan.shortLaps},
                                {QStringLiteral("stops"), plan.stops},
-                               {QStringLiteral("lines"), QJsonArray::fromStringList(engineer::fuelPlanLines(
-                                                             document, plan, options))}};
+                               {QStringLiteral("lines"),
+                                QJsonArray::fromStringList(engineer::fuelPlanLines(document, plan, options))}};
         });
 }
 

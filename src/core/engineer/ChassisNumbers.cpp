@@ -145,8 +145,8 @@ ChassisNumbers chassisNumbers(const SetupContent& content, const shown::ShowOpti
         const double share = c < Corner::LR ? n.frontWeightShare : rear;
         const auto i = static_cast<size_t>(c);
         n.cornerLoadLb[i] = total * share / 2.0;
-        n.frequencyHz[i] = frequencyOf(current(content, setupslots::cornerSlot(setupslots::WheelRate, Corner(c))),
-                                       n.cornerLoadLb[i]);
+        n.frequencyHz[i] =
+            frequencyOf(current(content, setupslots::cornerSlot(setupslots::WheelRate, Corner(c))), n.cornerLoadLb[i]);
     }
     const double frontHz = (n.frequencyHz[0] + n.frequencyHz[1]) / 2.0;
     const double rearHz = (n.frequencyHz[2] + n.frequencyHz[3]) / 2.0;

@@ -21,7 +21,7 @@ enum class Axle { Front, Rear };
 
 struct Figure
 {
-    QString name;    // "LF ride frequency"
+    QString name; // "LF ride frequency"
     double number = 0.0;
     QString unit;    // "Hz", "lb", "%", ... empty for a ratio
     QString text;    // the number with its unit, as shown
@@ -35,11 +35,11 @@ struct ChassisNumbers
     double fuelLb = 0.0;
     std::array<double, 4> cornerLoadLb{}; // LF, RF, LR, RR
     std::array<double, 4> frequencyHz{};
-    double frequencyRatio = 0.0;  // front over rear, axle averages
+    double frequencyRatio = 0.0; // front over rear, axle averages
     double frontWeightShare = 0.0;
-    double frontRollShare = 0.0;  // of springs and roll bars
-    double rakeIn = 0.0;          // rear ride height less front
-    std::vector<Figure> figures;  // the above as shown, in this order
+    double frontRollShare = 0.0; // of springs and roll bars
+    double rakeIn = 0.0;         // rear ride height less front
+    std::vector<Figure> figures; // the above as shown, in this order
 };
 
 // The numbers of content's car; RangeError when its mod or chassis is outside the catalogue.

@@ -34,9 +34,9 @@ constexpr int SettingCount = 17;
 struct SettingInfo
 {
     Setting setting;
-    const char* name; // "Front roll bar", as a sentence begins
-    std::array<int, 2> slotPair; // the slots it moves; -1 for none
-    int drivetrainList;       // Combo1 index of a drivetrain list, or -1 for a stepped slot
+    const char* name;                 // "Front roll bar", as a sentence begins
+    std::array<int, 2> slotPair;      // the slots it moves; -1 for none
+    int drivetrainList;               // Combo1 index of a drivetrain list, or -1 for a stepped slot
     std::array<const char*, 2> moved; // what a step Down and Up makes it: "softer", "stiffer"
     std::array<const char*, 2> limit; // its limit Down and Up: "softest", "stiffest"
     std::array<const char*, 2> unit;  // English, metric; empty for none

@@ -8,9 +8,9 @@
 namespace tw::engineer {
 namespace {
 
-// A need that lies this close above a whole number of steps is taken as on it, so 29.4000001 gallons
-// of rounding noise never asks for one step more.
-constexpr double StepTolerance = 1e-6;
+// A need that lies this close above a whole number of steps is taken as on it, so the rounding noise of
+// a litre figure (2.0000001 gallons a lap) never asks for one step more.
+constexpr double StepTolerance = 1e-4;
 
 QString fuelUnit(int unitsIndex)
 {
@@ -73,7 +73,8 @@ QStringList fuelPlanLines(const SetupContent& content, const FuelPlan& plan, con
         QStringLiteral("One load lasts: %1 laps").arg(l.toString(plan.level / plan.perLapGallons, 'f', 1)),
     };
     if (plan.stops > 0)
-        lines << QStringLiteral("%1 laps short: %2 needed").arg(l.toString(plan.shortLaps, 'f', 1), stopsText(plan.stops));
+        lines << QStringLiteral("%1 laps short: %2 needed")
+                     .arg(l.toString(plan.shortLaps, 'f', 1), stopsText(plan.stops));
     return lines;
 }
 

@@ -28,12 +28,12 @@ QString fuelRequestProblem(const FuelRequest& request);
 
 struct FuelPlan
 {
-    double lapsToRun = 0.0;   // race laps and reserve
+    double lapsToRun = 0.0; // race laps and reserve
     double perLapGallons = 0.0;
     double neededGallons = 0.0;
-    float level = 0.0f;       // the Fuel Level to load, in gallons
-    double shortLaps = 0.0;   // laps the loaded tank falls short of lapsToRun; 0 when it fits
-    int stops = 0;            // stops for fuel that a race needs at that shortfall
+    float level = 0.0f;     // the Fuel Level to load, in gallons
+    double shortLaps = 0.0; // laps the loaded tank falls short of lapsToRun; 0 when it fits
+    int stops = 0;          // stops for fuel that a race needs at that shortfall
 };
 
 // The plan for content's car, perLap read in the units of unitsIndex. Take a request without a problem.

@@ -95,7 +95,8 @@ QString unusable(const SetupContent& content, Setting setting, StepDirection dir
         return QStringLiteral("%1 cannot be changed on this car").arg(name);
     SetupContent trial = content;
     if (moveSetting(trial, setting, direction, 1) == 0)
-        return QStringLiteral("%1 already at its %2").arg(name, info.limit[static_cast<size_t>(directionIndex(direction))]);
+        return QStringLiteral("%1 already at its %2")
+            .arg(name, info.limit[static_cast<size_t>(directionIndex(direction))]);
     return {};
 }
 
@@ -117,6 +118,34 @@ struct Ask
     size_t order = 0;
     const char* sideEffect[2] = {"", ""}; // by direction index
 };
+
+bool opposite(const ClinicRule& a, const ClinicRule& b)
+{
+    const auto balance = [](Symptom s) { return s == Symptom::Understeer || s == Symptom::Oversteer; };
+    return a.phase == b.phase && a.speed == b.speed && a.symptom != b.symptom && balance(a.symptom) &&
+           balance(b.symptom);
+}
+
+// Understeer and oversteer of the same corners weigh against each other: what remains is the worse of
+// the two, less the other; when they weigh the same nothing is left of either.
+std::vector<Complaint> balanced(const std::vector<Complaint>& complaints, QStringList& notes)
+{
+    std::vector<Complaint> left = complaints;
+    for (size_t i = 0; i < left.size(); ++i)
+        for (size_t j = i + 1; j < left.size(); ++j) {
+            if (left[i].severity <= 0 || left[j].severity <= 0 || !opposite(*left[i].rule, *left[j].rule))
+                continue;
+            const int net = left[i].severity - left[j].severity;
+            if (net == 0)
+                notes << QStringLiteral("%1 and %2 balance out: nothing changed for them")
+                             .arg(complaintTitle(*left[i].rule),
+                                  QLatin1String(wordsOf(SymptomNames, left[j].rule->symptom).title));
+            left[i].severity = std::max(net, 0);
+            left[j].severity = std::max(-net, 0);
+        }
+    std::erase_if(left, [](const Complaint& c) { return c.severity <= 0; });
+    return left;
+}
 
 } // namespace
 
@@ -148,9 +177,10 @@ ClinicPlan planClinic(const SetupContent& content, const std::vector<Complaint>&
     ClinicPlan plan;
     QStringList titles;
     std::map<Setting, Ask> asks;
-    for (const Complaint& complaint : complaints) {
+    for (const Complaint& complaint : complaints)
         titles << complaintTitle(*complaint.rule);
-        const size_t severity = static_cast<size_t>(std::clamp(complaint.severity, 1, 3) - 1);
+    for (const Complaint& complaint : balanced(complaints, plan.skipped)) {
+        const auto severity = static_cast<size_t>(std::clamp(complaint.severity, 1, 3) - 1);
         const auto& adjustments = complaint.rule->adjustments;
         std::vector<QString> reasons(adjustments.size());
         for (size_t i = 0; i < adjustments.size(); ++i)
@@ -186,7 +216,8 @@ ClinicPlan planClinic(const SetupContent& content, const std::vector<Complaint>&
     plan.name = titles.join(QStringLiteral("; "));
 
     std::vector<std::pair<Setting, Ask>> ordered(asks.begin(), asks.end());
-    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
+    std::sort(ordered.begin(), ordered.end(),
+              [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
     for (const auto& [setting, ask] : ordered) {
         const SettingInfo& info = settingInfo(setting);
         const int net = ask.up - ask.down;
@@ -223,7 +254,7 @@ QStringList clinicLines(const ClinicPlan& plan)
 {
     QStringList lines{QStringLiteral("Complaint: ") + plan.name};
     if (plan.changes.empty())
-        lines << QStringLiteral("No change this car can make.");
+        lines << QStringLiteral("No change to make.");
     for (const ClinicChange& change : plan.changes)
         lines << QStringLiteral("Change: ") + change.text;
     for (const QString& reason : plan.skipped)

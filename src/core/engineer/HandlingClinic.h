@@ -1,7 +1,8 @@
 // The handling clinic: from one or more complaints and their severity, the changes the rules make for the
 // car of a setup. Each complaint takes the first adjustments of its rule that the car can make; a setting
-// the car lacks or one already at its limit is passed over with the reason. Complaints that touch the
-// same setting are balanced: steps one way and the other cancel, and two asks the same way take the
+// the car lacks or one already at its limit is passed over with the reason. Conflicting complaints are
+// balanced, not stacked: understeer and oversteer in the same corners weigh against each other by
+// severity, steps one way and the other on the same setting cancel, and two asks the same way take the
 // larger, not the sum. The clinic window and `tunewright-cli clinic` list the same plan.
 #pragma once
 
