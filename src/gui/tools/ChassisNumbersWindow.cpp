@@ -98,8 +98,7 @@ ChassisNumbersWindow::ChassisNumbersWindow(OpenSetup& setup)
 
 void ChassisNumbersWindow::refresh()
 {
-    const engineer::ChassisNumbers numbers =
-        engineer::chassisNumbers(setup().document(), setup().displayOptions());
+    const engineer::ChassisNumbers numbers = engineer::chassisNumbers(setup().document(), setup().displayOptions());
     m_lines = engineer::chassisNumbersLines(numbers);
     const int rows = static_cast<int>(numbers.figures.size());
     if (m_table->rowCount() != rows) {

@@ -31,8 +31,10 @@ void placeBesideMainWindow(QWidget& window, const QWidget& mainWindow)
     const QRect frame = mainWindow.frameGeometry();
     const QSize size = window.frameGeometry().size();
     const QRect available = mainWindow.screen() ? mainWindow.screen()->availableGeometry() : QRect(QPoint(), size);
-    const int x = std::clamp(frame.right() + 1, available.left(), std::max(available.left(), available.right() + 1 - size.width()));
-    const int y = std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height()));
+    const int x = std::clamp(frame.right() + 1, available.left(),
+                             std::max(available.left(), available.right() + 1 - size.width()));
+    const int y =
+        std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height()));
     window.move(x, y);
 }
 

@@ -97,8 +97,8 @@ FuelWindow::FuelWindow(OpenSetup& setup)
 engineer::FuelRequest FuelWindow::request() const
 {
     engineer::FuelRequest r;
-    r.laps = m_byMinutes->isChecked() ? engineer::lapsInMinutes(m_minutes->value(), m_lapTime->value())
-                                      : m_laps->value();
+    r.laps =
+        m_byMinutes->isChecked() ? engineer::lapsInMinutes(m_minutes->value(), m_lapTime->value()) : m_laps->value();
     r.perLap = m_perLap->value();
     r.reserveLaps = m_reserve->value();
     return r;
@@ -109,8 +109,8 @@ void FuelWindow::showUnits(int unitsIndex)
     if (unitsIndex == m_unitsIndex)
         return;
     // The same fuel in the other unit.
-    const double gallons = m_unitsIndex < 0 ? m_perLap->value()
-                                            : m_perLap->value() / editor::unitFactor(engineer::FuelSlot, m_unitsIndex);
+    const double gallons =
+        m_unitsIndex < 0 ? m_perLap->value() : m_perLap->value() / editor::unitFactor(engineer::FuelSlot, m_unitsIndex);
     m_unitsIndex = unitsIndex;
     const QSignalBlocker blocker(m_perLap);
     m_perLap->setValue(gallons * editor::unitFactor(engineer::FuelSlot, unitsIndex));
@@ -125,7 +125,8 @@ void FuelWindow::recallFigures()
     if (car + place.track == m_carTrack)
         return;
     m_carTrack = car + place.track;
-    const std::optional<engineer::LapFigures> figures = engineer::FuelMemory::beside(place.programDir).recall(car, place.track);
+    const std::optional<engineer::LapFigures> figures =
+        engineer::FuelMemory::beside(place.programDir).recall(car, place.track);
     if (!figures)
         return;
     const QSignalBlocker perLap(m_perLap);

@@ -107,8 +107,7 @@ HandlingClinicWindow::HandlingClinicWindow(OpenSetup& setup)
     connect(m_add, &QPushButton::clicked, this, &HandlingClinicWindow::addComplaint);
     connect(m_remove, &QPushButton::clicked, this, &HandlingClinicWindow::removeComplaint);
     connect(m_apply, &QPushButton::clicked, this, &HandlingClinicWindow::apply);
-    connect(m_changes, &QListWidget::itemChanged, this,
-            [this] { m_apply->setEnabled(!tickedChanges().empty()); });
+    connect(m_changes, &QListWidget::itemChanged, this, [this] { m_apply->setEnabled(!tickedChanges().empty()); });
     showPicked();
 }
 
@@ -168,7 +167,7 @@ void HandlingClinicWindow::refresh()
     }
     for (const QString& reason : m_plan.skipped)
         new QListWidgetItem(QStringLiteral("Passed over: ") + reason, m_changes);
-    m_note->setText(m_complaints.empty() ? QStringLiteral("Add a complaint to see what the clinic would change.")
+    m_note->setText(m_complaints.empty()     ? QStringLiteral("Add a complaint to see what the clinic would change.")
                     : m_plan.changes.empty() ? QStringLiteral("No change to make.")
                                              : QString());
     m_apply->setEnabled(!tickedChanges().empty());

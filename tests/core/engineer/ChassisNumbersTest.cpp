@@ -56,15 +56,13 @@ private slots:
         // 3.0 - 3.0.
         near(n.rakeIn, 0.0, 1e-9);
         QCOMPARE(chassisNumbersLines(n),
-                 QStringList({"Car mass: 1,279 lb", "Fuel load: 185 lb", "LF sprung load: 278 lb",
-                              "RF sprung load: 278 lb", "LR sprung load: 454 lb", "RR sprung load: 454 lb",
-                              "LF ride frequency: 3.25 Hz (usual 1.5-2.0 Hz)",
-                              "RF ride frequency: 3.25 Hz (usual 1.5-2.0 Hz)",
-                              "LR ride frequency: 2.54 Hz (usual 1.5-2.0 Hz)",
-                              "RR ride frequency: 2.54 Hz (usual 1.5-2.0 Hz)",
-                              "Front/rear frequency ratio: 1.28 (usual 0.80-0.95)", "Front weight share: 38.0%",
-                              "Front roll stiffness share: 50.0% (usual 38.0-48.0%)",
-                              "Rake: 0.00 in (usual 0.00-0.50 in)"}));
+                 QStringList(
+                     {"Car mass: 1,279 lb", "Fuel load: 185 lb", "LF sprung load: 278 lb", "RF sprung load: 278 lb",
+                      "LR sprung load: 454 lb", "RR sprung load: 454 lb",
+                      "LF ride frequency: 3.25 Hz (usual 1.5-2.0 Hz)", "RF ride frequency: 3.25 Hz (usual 1.5-2.0 Hz)",
+                      "LR ride frequency: 2.54 Hz (usual 1.5-2.0 Hz)", "RR ride frequency: 2.54 Hz (usual 1.5-2.0 Hz)",
+                      "Front/rear frequency ratio: 1.28 (usual 0.80-0.95)", "Front weight share: 38.0%",
+                      "Front roll stiffness share: 50.0% (usual 38.0-48.0%)", "Rake: 0.00 in (usual 0.00-0.50 in)"}));
         for (const Figure& f : n.figures)
             QVERIFY2(!f.formula.isEmpty(), qPrintable(f.name));
     }

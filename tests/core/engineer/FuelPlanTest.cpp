@@ -28,7 +28,7 @@ private slots:
         QTest::addColumn<double>("laps");
         QTest::addColumn<double>("perLap");
         QTest::addColumn<double>("reserve");
-        QTest::addColumn<float>("level");    // gallons
+        QTest::addColumn<float>("level"); // gallons
         QTest::addColumn<double>("shortLaps");
         QTest::addColumn<int>("stops");
         // 21 x 1.4 = 29.4 gallons: up to 30.

@@ -34,8 +34,8 @@ QStringList problemsOf(const SetupDocument& document)
     const auto bytes = document::encodedSetup(document);
     if (!std::holds_alternative<QByteArray>(bytes))
         return {QStringLiteral("does not encode")};
-    return fileops::valueProblems(SetupImage(std::get<QByteArray>(bytes)), document.SetupFileName,
-                                  document.ModIndex, document.SetupData, document.GearData);
+    return fileops::valueProblems(SetupImage(std::get<QByteArray>(bytes)), document.SetupFileName, document.ModIndex,
+                                  document.SetupData, document.GearData);
 }
 
 } // namespace
