@@ -41,8 +41,6 @@ ChassisNumbersWindow::ChassisNumbersWindow(OpenSetup& setup)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -101,6 +99,10 @@ void ChassisNumbersWindow::refresh()
     const engineer::ChassisNumbers numbers = engineer::chassisNumbers(setup().document(), setup().displayOptions());
     m_lines = engineer::chassisNumbersLines(numbers);
     const int rows = static_cast<int>(numbers.figures.size());
+    // Sizing the columns to their texts costs more than the rest together: only when the rows or the
+    // units change, with room for a longer number in the value column.
+    const bool resize = m_table->rowCount() != rows || m_unitsShown != setup().displayOptions().unitsIndex;
+    m_unitsShown = setup().displayOptions().unitsIndex;
     if (m_table->rowCount() != rows) {
         m_table->setRowCount(rows);
         for (int r = 0; r < rows; ++r)
@@ -115,6 +117,11 @@ void ChassisNumbersWindow::refresh()
             item->setText(texts[c]);
             item->setToolTip(f.formula);
         }
+    }
+    if (resize) {
+        m_table->resizeColumnsToContents();
+        m_table->resizeRowsToContents();
+        m_table->setColumnWidth(1, m_table->columnWidth(1) + fontMetrics().horizontalAdvance(QStringLiteral("00")));
     }
     m_side->setEnabled(setup().document().AsymmetricChecked);
     showTarget();

@@ -44,6 +44,7 @@ private:
     QPushButton* m_use;
     QStringList m_lines;
     float m_rate = 0.0f;
+    int m_unitsShown = -1;
 };
 
 } // namespace tw

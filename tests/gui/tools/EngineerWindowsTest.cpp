@@ -193,9 +193,9 @@ private slots:
         pick(clinic->symptom(), 3); // wheelspin
         pick(clinic->severity(), 2);
         clinic->addButton()->click();
-        QCOMPARE(cliLines(QStringList{"clinic", file, "--complaint", "exit-wheelspin-slow", "--severity", "3"} +
-                          common),
-                 clinic->lines());
+        QCOMPARE(
+            cliLines(QStringList{"clinic", file, "--complaint", "exit-wheelspin-slow", "--severity", "3"} + common),
+            clinic->lines());
     }
 };
 
