@@ -60,22 +60,24 @@ private slots:
         QTest::newRow("laps and minutes")
             << "fuel" << QStringList{"--laps", "5", "--minutes", "30", "--lap-time", "90", "--per-lap", "1"}
             << "--laps N";
-        QTest::newRow("minutes without a lap time") << "fuel" << QStringList{"--minutes", "30", "--per-lap", "1"}
-                                                    << "--lap-time";
+        QTest::newRow("minutes without a lap time")
+            << "fuel" << QStringList{"--minutes", "30", "--per-lap", "1"} << "--lap-time";
         QTest::newRow("no fuel per lap") << "fuel" << QStringList{"--laps", "20"} << "--per-lap";
         QTest::newRow("not a number") << "fuel" << QStringList{"--laps", "x", "--per-lap", "1"} << "not x";
-        QTest::newRow("negative reserve") << "fuel" << QStringList{"--laps", "20", "--per-lap", "1", "--reserve", "-1"}
-                                          << "reserve";
+        QTest::newRow("negative reserve")
+            << "fuel" << QStringList{"--laps", "20", "--per-lap", "1", "--reserve", "-1"} << "reserve";
         QTest::newRow("no complaint") << "clinic" << QStringList{} << "entry-understeer-slow";
-        QTest::newRow("unknown complaint") << "clinic" << QStringList{"--complaint", "entry-wheelspin-slow"}
-                                           << "No complaint entry-wheelspin-slow";
-        QTest::newRow("severity 4") << "clinic" << QStringList{"--complaint", "entry-understeer-slow", "--severity", "4"}
+        QTest::newRow("unknown complaint")
+            << "clinic" << QStringList{"--complaint", "entry-wheelspin-slow"} << "No complaint entry-wheelspin-slow";
+        QTest::newRow("severity 4") << "clinic"
+                                    << QStringList{"--complaint", "entry-understeer-slow", "--severity", "4"}
                                     << "1, 2 or 3";
-        QTest::newRow("severities unmatched")
-            << "clinic"
-            << QStringList{"--complaint", "entry-understeer-slow", "--complaint", "exit-oversteer-fast", "--complaint",
-                           "mid-oversteer-slow", "--severity", "1", "--severity", "2"}
-            << "one for each";
+        QTest::newRow("severities unmatched") << "clinic" << QStringList{"--complaint", "entry-understeer-slow",
+                                                                         "--complaint", "exit-oversteer-fast",
+                                                                         "--complaint", "mid-oversteer-slow",
+                                                                         "--severity",  "1",
+                                                                         "--severity",  "2"}
+                                              << "one for each";
     }
     void usageErrors()
     {
