@@ -95,6 +95,24 @@ private slots:
         QVERIFY(fuel->resultText().contains("Fuel to load: 182 ltrs"));
     }
 
+    void fuelFiguresAreKeptPerCar()
+    {
+        EditorWindow w({.chassis = Lotus});
+        w.form->show();
+        auto* fuel = open<FuelWindow>(w, "MnuFuel");
+        fuel->perLap()->setValue(1.7);
+        fuel->lapTime()->setValue(84.5);
+        w.pickDiscarding(w.controls().Combo3, 0); // the Brabham: nothing remembered yet
+        fuel->perLap()->setValue(1.2);
+        w.pickDiscarding(w.controls().Combo3, Lotus);
+        QCOMPARE(fuel->perLap()->value(), 1.7);
+        QCOMPARE(fuel->lapTime()->value(), 84.5);
+        w.metric(true);
+        QCOMPARE(fuel->perLap()->value(), 6.44); // 1.7 x 3.7854
+        w.pickDiscarding(w.controls().Combo3, 0);
+        QCOMPARE(fuel->perLap()->value(), 4.54); // 1.2 x 3.7854
+    }
+
     void eachChangeIsOneUndoStep()
     {
         EditorWindow w({.chassis = Lotus});
