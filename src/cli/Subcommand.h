@@ -49,5 +49,7 @@ Subcommand validateCommand();
 Subcommand diffCommand();
 Subcommand gearsCommand();
 Subcommand initSettingsCommand();
+Subcommand shareCommand();
+Subcommand unshareCommand();
 
 } // namespace tw::cli
