@@ -154,8 +154,8 @@ std::variant<SharedSetup, UserMessage> sharedSetupOf(const SetupDocument& docume
             name.truncate(dot);
         name += extension;
     }
-    return SharedSetup{document.ModIndex,      document.ChassisIndex, document.FormulaIndex, name, notes.trimmed(),
-                       std::get<QByteArray>(encoded)};
+    return SharedSetup{document.ModIndex, document.ChassisIndex,        document.FormulaIndex, name,
+                       notes.trimmed(),   std::get<QByteArray>(encoded)};
 }
 
 std::variant<QString, ShareFailure> shareCode(const SharedSetup& setup)
@@ -218,8 +218,8 @@ std::variant<SharedSetup, ShareFailure> readShareCode(const QString& text)
     // A single character beyond whole groups carries no byte: what is left of a code cut there.
     if (payload.size() % 4 == 1)
         payload.chop(1);
-    const auto decoded = QByteArray::fromBase64Encoding(payload.toLatin1(), QByteArray::Base64UrlEncoding |
-                                                                               QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(
+        payload.toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return failure(ShareProblem::Damaged);
     const QByteArray& record = *decoded;
@@ -244,15 +244,14 @@ std::variant<SharedSetup, ShareFailure> readShareCode(const QString& text)
     return readBody(std::move(setup), (flags & NotesFlag) != 0, signed_.mid(HeaderLength));
 }
 
-std::optional<ShareFailure> problemFor(const SharedSetup& setup, const QString& installDir,
-                                       const SetupContent* current)
+std::optional<ShareFailure> problemFor(const SharedSetup& setup, const QString& installDir, const SetupContent* current)
 {
     if (!installDir.isEmpty() && !catalogue::isModInstalled(installDir, setup.mod))
         return ShareFailure{ShareProblem::ModNotInstalled, messages::modNotInstalled(catalogue::modName(setup.mod))};
     if (current && (current->ModIndex != setup.mod || current->ChassisIndex != setup.chassis))
-        return ShareFailure{ShareProblem::AnotherCar, messages::anotherCar(carName(setup.mod, setup.chassis),
-                                                                           carName(current->ModIndex,
-                                                                                   current->ChassisIndex))};
+        return ShareFailure{
+            ShareProblem::AnotherCar,
+            messages::anotherCar(carName(setup.mod, setup.chassis), carName(current->ModIndex, current->ChassisIndex))};
     return std::nullopt;
 }
 

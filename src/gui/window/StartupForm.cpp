@@ -5,6 +5,7 @@
 #include "core/platform/ProgramEnd.h"
 #include "gui/tools/GearingSheetWindow.h"
 #include "gui/tools/SetupLibraryWindow.h"
+#include "gui/tools/ShareCommands.h"
 #include "gui/ui/ControlHelpers.h"
 #include "gui/ui/ResolutionScaling.h"
 #include "gui/ui/ScaledArea.h"
@@ -107,6 +108,7 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     m_openSetup = new OpenSetup(std::move(hooks), dialogs, *this, this);
     m_ctx->openSetup = m_openSetup;
     connect(this, &StartupForm::documentShown, m_openSetup, &OpenSetup::setupShown);
+    new ShareCommands(*m_openSetup, *m_controls.MnuFile, m_controls.MnuExit, *m_controls.MnuEdit);
     auto* marks = new ChangeMarks(*m_ctx, this);
     connect(this, &StartupForm::documentShown, marks, &ChangeMarks::showMarks);
     connectHandlers();

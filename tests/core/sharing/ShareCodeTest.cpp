@@ -18,9 +18,9 @@ namespace tw::test {
 
 namespace {
 
+using sharing::SharedSetup;
 using sharing::ShareFailure;
 using sharing::ShareProblem;
-using sharing::SharedSetup;
 
 SetupDocument opened(const QString& programDir, const QString& name, const QByteArray& bytes, int16_t mod)
 {
@@ -35,9 +35,9 @@ QString codeOf(const SetupDocument& document, const QString& notes = {})
 
 // The demo installation's setups with the mod each belongs to.
 const std::vector<std::pair<QString, int16_t>> DemoSetups{
-    {"Ann/Setups/Monza/fast.lo1", catalogue::Mod1967},      {"Ann/Setups/Nurburgring/ring.bb1", catalogue::Mod1969},
-    {"Ann/Setups/Spa/wet.fe1", catalogue::Mod1967},         {"Bob/Setups/Monza/race.ga1", catalogue::ModGT},
-    {"Bob/Setups/Spa/can.ha1", catalogue::Mod1971CA},       {"Bob/Setups/Spa/old.lo1", catalogue::Mod1965},
+    {"Ann/Setups/Monza/fast.lo1", catalogue::Mod1967},    {"Ann/Setups/Nurburgring/ring.bb1", catalogue::Mod1969},
+    {"Ann/Setups/Spa/wet.fe1", catalogue::Mod1967},       {"Bob/Setups/Monza/race.ga1", catalogue::ModGT},
+    {"Bob/Setups/Spa/can.ha1", catalogue::Mod1971CA},     {"Bob/Setups/Spa/old.lo1", catalogue::Mod1965},
     {"Bob/Setups/Zandvoort/qual.bb1", catalogue::Mod1969}};
 
 QString demoPath(const QString& relative)
@@ -133,8 +133,7 @@ private slots:
         QTest::addColumn<QString>("message");
 
         const TempProgramDir program;
-        const QString code =
-            codeOf(opened(program.path(), "race.ga1", readFile(demoPath(Demo)), catalogue::ModGT));
+        const QString code = codeOf(opened(program.path(), "race.ga1", readFile(demoPath(Demo)), catalogue::ModGT));
         const QString damaged = "This share code is damaged: its checksum does not match what it carries.  Copy it "
                                 "again from where it was shared.";
         const QString cut = "This share code is cut short.  Copy the whole line again, up to its last character.";
@@ -219,8 +218,8 @@ private slots:
         QCOMPARE(notInstalled->text,
                  "This share code holds a setup for the GT mod, which isn't installed in the selected installation.");
 
-        const SetupDocument lotus = opened(program.path(), "fast.lo1", readFile(demoPath("Ann/Setups/Monza/fast.lo1")),
-                                           catalogue::Mod1967);
+        const SetupDocument lotus =
+            opened(program.path(), "fast.lo1", readFile(demoPath("Ann/Setups/Monza/fast.lo1")), catalogue::Mod1967);
         const auto anotherCar = sharing::problemFor(shared, every.path(), &lotus);
         QVERIFY(anotherCar);
         QCOMPARE(anotherCar->problem, ShareProblem::AnotherCar);
