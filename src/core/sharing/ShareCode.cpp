@@ -6,6 +6,7 @@
 
 #include <QtEndian>
 #include <array>
+#include <zlib.h>
 
 namespace tw::sharing {
 
@@ -126,6 +127,28 @@ QString carName(int16_t mod, int16_t chassis)
     return QStringLiteral("%1 (%2)").arg(catalogue::chassisName(mod, chassis), catalogue::modName(mod));
 }
 
+// qCompress's container (the size as a u32, then a zlib stream), made with a window and a hash table
+// sized for a few hundred bytes: the default ones cost more to set up than the whole code.
+QByteArray compressed(const QByteArray& body)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 9, 1, Z_DEFAULT_STRATEGY) != Z_OK)
+        return qCompress(body, 9);
+    QByteArray out(4 + qsizetype(deflateBound(&stream, uLong(body.size()))), Qt::Uninitialized);
+    qToBigEndian<uint32_t>(uint32_t(body.size()), out.data());
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.constData()));
+    stream.avail_in = uInt(body.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data() + 4);
+    stream.avail_out = uInt(out.size() - 4);
+    const int result = deflate(&stream, Z_FINISH);
+    const qsizetype written = 4 + qsizetype(stream.total_out);
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        return qCompress(body, 9);
+    out.truncate(written);
+    return out;
+}
+
 } // namespace
 
 uint32_t crc32(const QByteArray& bytes)
@@ -171,20 +194,20 @@ std::variant<QString, ShareFailure> shareCode(const SharedSetup& setup)
         body.append(notes);
     }
     body.append(setup.bytes);
-    const QByteArray compressed = qCompress(body, 9);
-    const qsizetype length = HeaderLength - 3 + compressed.size();
+    const QByteArray packed = compressed(body);
+    const qsizetype length = HeaderLength - 3 + packed.size();
     if (length > 0xFFFF)
         return failure(ShareProblem::TooLong);
 
     QByteArray record;
-    record.reserve(HeaderLength + compressed.size() + ChecksumLength);
+    record.reserve(HeaderLength + packed.size() + ChecksumLength);
     record.append(static_cast<char>(CodeVersion));
     appendU16(record, static_cast<uint16_t>(length));
     record.append(static_cast<char>(setup.mod))
         .append(static_cast<char>(setup.chassis))
         .append(static_cast<char>(setup.formula))
         .append(static_cast<char>(notes.isEmpty() ? 0 : NotesFlag))
-        .append(compressed);
+        .append(packed);
     const uint32_t checksum = crc32(record);
     appendU16(record, static_cast<uint16_t>(checksum >> 16));
     appendU16(record, static_cast<uint16_t>(checksum & 0xFFFF));
@@ -216,7 +239,8 @@ std::variant<SharedSetup, ShareFailure> readShareCode(const QString& text)
     if (!isBase64Url(payload))
         return failure(ShareProblem::Damaged);
     // A single character beyond whole groups carries no byte: what is left of a code cut there.
-    if (payload.size() % 4 == 1)
+    const bool chopped = payload.size() % 4 == 1;
+    if (chopped)
         payload.chop(1);
     const auto decoded = QByteArray::fromBase64Encoding(
         payload.toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
@@ -228,7 +252,10 @@ std::variant<SharedSetup, ShareFailure> readShareCode(const QString& text)
     const qsizetype whole = 3 + u16At(record, 1) + ChecksumLength;
     if (record.size() < whole)
         return failure(ShareProblem::CutShort);
-    if (record.size() > whole || whole < HeaderLength + ChecksumLength)
+    if (record.size() > whole || chopped || whole < HeaderLength + ChecksumLength)
+        return failure(ShareProblem::Damaged);
+    // The last character may hold bits no byte uses; a change there is damage all the same.
+    if (record.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals) != payload.toLatin1())
         return failure(ShareProblem::Damaged);
     const QByteArray signed_ = record.left(whole - ChecksumLength);
     if (crc32(signed_) != qFromBigEndian<uint32_t>(record.constData() + signed_.size()) || record[0] != CodeVersion)

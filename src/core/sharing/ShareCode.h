@@ -9,7 +9,7 @@
 //   chassis      u8    ChassisIndex
 //   formula      u8    FormulaIndex
 //   flags        u8    bit 0: notes follow the name
-//   body         qCompress (zlib, level 9, a u32 size first) of:
+//   body         the u32 size of the following, then it as a zlib stream (what qUncompress reads):
 //                  name length u8, name (UTF-8),
 //                  [notes length u16, notes (UTF-8)],
 //                  the setup file's bytes as Save writes them (to the end)

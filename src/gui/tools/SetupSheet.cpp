@@ -158,8 +158,8 @@ std::pair<QPicture, QString> chartPicture(const SetupContent& setup, bool metric
     area.startRecording(picture);
     try {
         if (speedBands) {
-            const charts::SpeedChartPlan plan =
-                charts::paintSpeedBandsChart(area, maxSpeed, plot, curve, gearing::speedChartInputOf(setup, metric, {}));
+            const charts::SpeedChartPlan plan = charts::paintSpeedBandsChart(
+                area, maxSpeed, plot, curve, gearing::speedChartInputOf(setup, metric, {}));
             area.setDrawWidth(3);
             area.drawLine(plan.topSpeedLine.p1(), plan.topSpeedLine.p2(), QColor(255, 0, 0));
             caption = plan.axis.caption;

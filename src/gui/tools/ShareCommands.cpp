@@ -49,8 +49,8 @@ ShareCommands::ShareCommands(OpenSetup& setup, QMenu& fileMenu, QAction* beforeI
     share->menuAction()->setObjectName("MnuShare");
     fileMenu.insertMenu(beforeItem, share);
     m_qr = addAction(*share, nullptr, "MnuShowQrCode", QStringLiteral("Show &QR Code..."));
-    m_print = addAction(fileMenu, beforeItem, "MnuPrintSheet", QStringLiteral("&Print Setup Sheet..."),
-                        QKeySequence::Print);
+    m_print =
+        addAction(fileMenu, beforeItem, "MnuPrintSheet", QStringLiteral("&Print Setup Sheet..."), QKeySequence::Print);
     m_pdf = addAction(fileMenu, beforeItem, "MnuExportSheet", QStringLiteral("Export Setup Sheet as P&DF..."));
     fileMenu.insertSeparator(beforeItem);
 
@@ -169,8 +169,7 @@ bool ShareCommands::saveCode(const QString& text)
         warn(fileops::messages::DefaultNotOverwritten);
         return false;
     }
-    if (name.path != chosen.path && FileExists(name.path) &&
-        !m_setup.dialogs().askYesNo(fileops::messages::Overwrite))
+    if (name.path != chosen.path && FileExists(name.path) && !m_setup.dialogs().askYesNo(fileops::messages::Overwrite))
         return false;
     if (!WriteSetupFile(name.path, SetupImage(shared->bytes))) {
         warn(fileops::messages::saveNotWritten(name.path));
@@ -185,8 +184,8 @@ bool ShareCommands::saveCode(const QString& text)
 SheetInput ShareCommands::sheetInput() const
 {
     const SetupPlace place = m_setup.place();
-    return {m_setup.document(), m_setup.displayOptions(), place.player, place.track, QDate::currentDate(),
-            currentNotes()};
+    return {m_setup.document(), m_setup.displayOptions(), place.player,
+            place.track,        QDate::currentDate(),     currentNotes()};
 }
 
 bool ShareCommands::exportSheet(const QString& path)
@@ -244,7 +243,7 @@ void ShareCommands::MnuExportSheet_Click()
     const FileDialogResult chosen = m_setup.dialogs().saveFile(request);
     if (!chosen.cancelled)
         exportSheet(chosen.path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? chosen.path
-                                                                                      : chosen.path + ".pdf");
+                                                                                     : chosen.path + ".pdf");
 }
 
 } // namespace tw

@@ -114,8 +114,9 @@ PasteShareCodeDialog::PasteShareCodeDialog(ShareCommands& commands, const QStrin
     m_save = buttons->addButton(QStringLiteral("Save Shared Setup &As..."), QDialogButtonBox::ActionRole);
     layout->addWidget(buttons);
 
-    connect(m_code, &QLineEdit::textChanged, this,
-            [this] { m_holds->setText(m_code->text().isEmpty() ? QString() : m_commands.describeCode(m_code->text())); });
+    connect(m_code, &QLineEdit::textChanged, this, [this] {
+        m_holds->setText(m_code->text().isEmpty() ? QString() : m_commands.describeCode(m_code->text()));
+    });
     connect(m_compare, &QPushButton::clicked, this, [this] {
         if (m_commands.compareCode(m_code->text()))
             accept();

@@ -151,6 +151,7 @@ private slots:
         QTest::newRow("not base64url") << QString(code).replace(payload + 5, 1, "*") << int(ShareProblem::Damaged)
                                        << damaged;
         QTest::newRow("characters added") << code + "AAAA" << int(ShareProblem::Damaged) << damaged;
+        QTest::newRow("one character added") << code + "A" << int(ShareProblem::Damaged) << damaged;
         QTest::newRow("one character off") << code.chopped(1) << int(ShareProblem::CutShort) << cut;
         QTest::newRow("half") << code.left(code.size() / 2) << int(ShareProblem::CutShort) << cut;
         QTest::newRow("prefix only") << "tunewright:1:" << int(ShareProblem::CutShort) << cut;

@@ -21,8 +21,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
@@ -235,11 +235,12 @@ private slots:
         QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
         // Letter where the locale measures in US units, else A4.
         const bool us = w.form().openSetup().displayOptions().locale.measurementSystem() == QLocale::ImperialUSSystem;
-        QVERIFY(run("pdfinfo", {pdf}).contains(
-            QRegularExpression(us ? "Page size:\\s+612 x 792 pts \\(letter\\)" : "Page size:\\s+595.* x 841.*A4")));
+        QVERIFY(run("pdfinfo", {pdf})
+                    .contains(QRegularExpression(us ? "Page size:\\s+612 x 792 pts \\(letter\\)"
+                                                    : "Page size:\\s+595.* x 841.*A4")));
         const QString text = run("pdftotext", {"-layout", pdf, "-"});
-        for (const QString& expected : {"Ford MkIIB-Ford V8 7.0L", "Mod GT", "Formula P", "Player: Ann",
-                                        "Track: Monza", "File: race.ga1", "Notes"})
+        for (const QString& expected : {"Ford MkIIB-Ford V8 7.0L", "Mod GT", "Formula P", "Player: Ann", "Track: Monza",
+                                        "File: race.ga1", "Notes"})
             QVERIFY2(text.contains(expected), qPrintable(expected));
         const SetupDocument& document = w.state().Document;
         for (const shown::ShownValue& value : shown::shownValues(document, w.form().openSetup().displayOptions())) {
