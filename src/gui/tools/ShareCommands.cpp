@@ -220,6 +220,12 @@ void ShareCommands::MnuShowQrCode_Click()
     dialog.exec();
 }
 
+void ShareCommands::printSheet(QPrinter& printer)
+{
+    printer.setFullPage(true);
+    paintSetupSheetOn(printer, sheetInput());
+}
+
 void ShareCommands::MnuPrintSheet_Click()
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -229,7 +235,7 @@ void ShareCommands::MnuPrintSheet_Click()
     QPrintDialog dialog(&printer, &m_setup.mainWindow());
     dialog.setWindowTitle(QStringLiteral("Print Setup Sheet"));
     if (dialog.exec() == QDialog::Accepted)
-        paintSetupSheetOn(printer, sheetInput());
+        printSheet(printer);
 }
 
 void ShareCommands::MnuExportSheet_Click()

@@ -16,6 +16,7 @@
 
 class QAction;
 class QMenu;
+class QPrinter;
 
 namespace tw {
 
@@ -45,6 +46,8 @@ public:
     SheetInput sheetInput() const;
     // Export Setup Sheet as PDF to path; false after its message.
     bool exportSheet(const QString& path);
+    // The sheet on a printer the print dialog has set up, on the locale's paper, edge to edge.
+    void printSheet(QPrinter& printer);
 
     QAction* copyAction() const { return m_copy; }
     QAction* pasteAction() const { return m_paste; }

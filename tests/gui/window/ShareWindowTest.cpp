@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -206,6 +207,23 @@ private slots:
         dialog.saveAsPng();
         for (const QString& file : {shown, saved})
             QCOMPARE(run("zbarimg", {"--raw", "-q", file}).trimmed(), code);
+    }
+
+    // The printer's own resolution, far above the PDF writer's: text and charts keep their size on paper.
+    void aPrintedSheetLooksLikeTheExportedOne()
+    {
+        FileWindow w;
+        w.open(w.put("race.ga1", readFile(RaceGt)));
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("printed.pdf"));
+        printer.setPageSize(sheetPageSize(w.form().openSetup().displayOptions().locale));
+        share(w).printSheet(printer);
+        QVERIFY(share(w).exportSheet(dir.filePath("exported.pdf")));
+        QCOMPARE(run("pdftotext", {"-layout", dir.filePath("printed.pdf"), "-"}),
+                 run("pdftotext", {"-layout", dir.filePath("exported.pdf"), "-"}));
+        QVERIFY(run("pdfinfo", {dir.filePath("printed.pdf")}).contains(QRegularExpression("Pages:\\s+1\\n")));
     }
 
     void thePaperFollowsTheLocale()
