@@ -16,6 +16,9 @@
 #include "gui/window/FormState.h"
 #include "gui/window/OpenSetup.h"
 
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -121,6 +124,26 @@ private slots:
         w.form().history().stack().undo();
         QCOMPARE(w.shown(), before);
         QVERIFY(w.dialogs().verifyDone());
+    }
+
+    void includeNotesCarriesTheNotesBesideTheFile()
+    {
+        FileWindow w;
+        CopyShareCodeDialog without(share(w), nullptr);
+        QVERIFY(!without.includeNotes()->isEnabled()); // the default has no notes
+
+        const QString path = w.put("race.ga1", readFile(RaceGt));
+        writeFile(path + ".notes.txt", "Lesmo: one click stiffer.");
+        w.open(path);
+        CopyShareCodeDialog dialog(share(w), nullptr);
+        QVERIFY(dialog.includeNotes()->isEnabled());
+        const QString plain = dialog.codeField()->text();
+        QCOMPARE(plain, cliShare(path, "GT"));
+        dialog.includeNotes()->click();
+        const auto read = sharing::readShareCode(dialog.codeField()->text());
+        QCOMPARE(std::get<sharing::SharedSetup>(read).notes, QString("Lesmo: one click stiffer."));
+        dialog.copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), dialog.codeField()->text());
     }
 
     void badCodesChangeNothing_data()
