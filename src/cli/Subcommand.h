@@ -52,5 +52,7 @@ Subcommand initSettingsCommand();
 Subcommand fuelCommand();
 Subcommand numbersCommand();
 Subcommand clinicCommand();
+Subcommand shareCommand();
+Subcommand unshareCommand();
 
 } // namespace tw::cli

@@ -5,8 +5,8 @@ namespace tw::cli {
 const std::vector<Subcommand>& subcommands()
 {
     static const std::vector<Subcommand> table{
-        showCommand(),  reportCommand(),       convertCommand(), validateCommand(), diffCommand(),
-        gearsCommand(), initSettingsCommand(), fuelCommand(),    numbersCommand(),  clinicCommand()};
+        showCommand(),         reportCommand(), convertCommand(), validateCommand(), diffCommand(),  gearsCommand(),
+        initSettingsCommand(), fuelCommand(),   numbersCommand(), clinicCommand(),   shareCommand(), unshareCommand()};
     return table;
 }
 

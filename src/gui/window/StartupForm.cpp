@@ -6,6 +6,7 @@
 #include "gui/tools/GearingSheetWindow.h"
 #include "gui/tools/RaceEngineerMenu.h"
 #include "gui/tools/SetupLibraryWindow.h"
+#include "gui/tools/ShareCommands.h"
 #include "gui/ui/ControlHelpers.h"
 #include "gui/ui/ResolutionScaling.h"
 #include "gui/ui/ScaledArea.h"
@@ -109,6 +110,7 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     m_ctx->openSetup = m_openSetup;
     connect(this, &StartupForm::documentShown, m_openSetup, &OpenSetup::setupShown);
     addRaceEngineerMenu(*m_controls.MnuTools, *m_openSetup);
+    new ShareCommands(*m_openSetup, *m_controls.MnuFile, m_controls.MnuExit, *m_controls.MnuEdit);
     auto* marks = new ChangeMarks(*m_ctx, this);
     connect(this, &StartupForm::documentShown, marks, &ChangeMarks::showMarks);
     connectHandlers();
