@@ -49,5 +49,6 @@ Subcommand validateCommand();
 Subcommand diffCommand();
 Subcommand gearsCommand();
 Subcommand initSettingsCommand();
+Subcommand historyCommand();
 
 } // namespace tw::cli

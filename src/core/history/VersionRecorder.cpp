@@ -120,7 +120,7 @@ Recorded VersionRecorder::record(const FileKey& key, const QString& path, const 
     v.mod = catalogue::modName(mod);
     if (now) {
         v.chassis = catalogue::chassisName(mod, now->ChassisIndex);
-        v.formula = catalogue::formulas(mod).value(now->FormulaIndex);
+        v.formula = catalogue::formulas(mod).value(now->FormulaIndex).trimmed();
     }
     v.bytes = bytes;
     v.savedAt = QDateTime::currentDateTimeUtc();
