@@ -4,6 +4,8 @@
 #include "core/platform/Platform.h"
 #include "core/platform/ProgramEnd.h"
 #include "gui/tools/GearingSheetWindow.h"
+#include "gui/tools/HistoryKeeper.h"
+#include "gui/tools/HistoryWindow.h"
 #include "gui/tools/SetupLibraryWindow.h"
 #include "gui/ui/ControlHelpers.h"
 #include "gui/ui/ResolutionScaling.h"
@@ -107,6 +109,7 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     m_openSetup = new OpenSetup(std::move(hooks), dialogs, *this, this);
     m_ctx->openSetup = m_openSetup;
     connect(this, &StartupForm::documentShown, m_openSetup, &OpenSetup::setupShown);
+    new HistoryKeeper(*m_openSetup, platform.historyDatabasePath());
     auto* marks = new ChangeMarks(*m_ctx, this);
     connect(this, &StartupForm::documentShown, marks, &ChangeMarks::showMarks);
     connectHandlers();
@@ -173,6 +176,7 @@ void StartupForm::connectHandlers()
         {c.MnuOpen, [&h] { h.files.MnuOpen_Click(); }},
         {c.MnuSetupLibrary, [this] { showSetupLibrary(*this); }},
         {c.MnuCompare, [this] { m_compare->MnuCompare_Click(); }},
+        {c.MnuHistory, [this] { showHistory(*m_openSetup); }},
         {c.MnuSave, [&h] { h.files.MnuSave_Click(); }},
         {c.MnuSaveAs, [&h] { h.files.MnuSaveAs_Click(); }},
         {c.MnuRevert, [&h] { h.files.MnuRevert_Click(); }},
