@@ -141,8 +141,7 @@ int restoreVersion(CliSession& session, history::HistoryDatabase& db, const QCom
     return ExitOk;
 }
 
-int setLap(CliSession& session, history::HistoryDatabase& db, const QCommandLineParser& parser,
-           const QStringList& rest)
+int setLap(CliSession& session, history::HistoryDatabase& db, const QCommandLineParser& parser, const QStringList& rest)
 {
     if (rest.size() != 1)
         throw UsageError(QStringLiteral("history --lap ID takes one lap time, m:ss.sss"));
@@ -190,11 +189,11 @@ Subcommand historyCommand()
     Subcommand command;
     command.name = QStringLiteral("history");
     command.summary = QStringLiteral("List, compare and restore the saved versions of a setup.");
-    command.description = QStringLiteral(
-        "Every save keeps a version of the setup. \"history FILE\" prints one line per version,\n"
-        "newest first: id, time (UTC), lap time and what changed. --diff ID1 ID2 prints the\n"
-        "values that differ as diff does, --restore ID -o DIR writes a version's bytes into DIR,\n"
-        "--lap ID TIME keeps a lap time (m:ss.sss, blank clears it) with a version.");
+    command.description =
+        QStringLiteral("Every save keeps a version of the setup. \"history FILE\" prints one line per version,\n"
+                       "newest first: id, time (UTC), lap time and what changed. --diff ID1 ID2 prints the\n"
+                       "values that differ as diff does, --restore ID -o DIR writes a version's bytes into DIR,\n"
+                       "--lap ID TIME keeps a lap time (m:ss.sss, blank clears it) with a version.");
     command.filesSyntax = QStringLiteral("FILE | --diff ID1 ID2 | --restore ID -o DIR | --lap ID TIME");
     command.minFiles = 0;
     command.maxFiles = 2;

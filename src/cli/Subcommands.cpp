@@ -4,7 +4,7 @@ namespace tw::cli {
 
 const std::vector<Subcommand>& subcommands()
 {
-    static const std::vector<Subcommand> table{showCommand(), reportCommand(), convertCommand(),     validateCommand(),
+    static const std::vector<Subcommand> table{showCommand(), reportCommand(), convertCommand(),      validateCommand(),
                                                diffCommand(), gearsCommand(),  initSettingsCommand(), historyCommand()};
     return table;
 }

@@ -6,8 +6,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
-#include <iterator>
 #include <atomic>
+#include <iterator>
 
 namespace tw::history {
 
@@ -116,7 +116,8 @@ bool HistoryDatabase::prepare()
 
     // The schema is read before anything is written, so a newer file stays exactly as it is.
     const auto schema = [&]() -> std::optional<int> {
-        if (!run(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_version'")) ||
+        if (!run(QStringLiteral(
+                "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_version'")) ||
             !q.next())
             return std::nullopt;
         if (q.value(0).toInt() == 0)

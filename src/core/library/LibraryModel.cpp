@@ -10,8 +10,8 @@ namespace tw::library {
 
 namespace {
 
-const char* const Headers[LibraryModel::ColumnCount] = {"Player", "Track",    "File",     "Mod",      "Chassis", "Formula",
-                                                        "Format", "Modified", "Versions", "Best Lap", "Notes"};
+const char* const Headers[LibraryModel::ColumnCount] = {
+    "Player", "Track", "File", "Mod", "Chassis", "Formula", "Format", "Modified", "Versions", "Best Lap", "Notes"};
 
 } // namespace
 

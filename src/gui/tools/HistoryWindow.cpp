@@ -176,8 +176,9 @@ void HistoryWindow::compareSelected()
     if (!other)
         return;
     const history::Version& version = m_model.version(selectedRow());
-    m_setup.compareWith(*other, tr("%1 of %2").arg(paths::fileName(version.file.path),
-                                                   m_model.data(m_model.index(selectedRow(), 0)).toString()));
+    m_setup.compareWith(
+        *other, tr("%1 of %2")
+                    .arg(paths::fileName(version.file.path), m_model.data(m_model.index(selectedRow(), 0)).toString()));
 }
 
 void HistoryWindow::restoreSelected()
@@ -217,8 +218,9 @@ void HistoryWindow::saveSelectedAs()
     if (!path.endsWith("." + extension, Qt::CaseInsensitive))
         path += "." + extension;
     if (!files::replaceFile(path, [&bytes](QIODevice& device) { return files::writeAll(device, *bytes); })) {
-        m_setup.dialogs().message(tr("%1 could not be written; nothing was changed.").arg(QDir::toNativeSeparators(path)),
-                                  MessageIcon::Warning);
+        m_setup.dialogs().message(
+            tr("%1 could not be written; nothing was changed.").arg(QDir::toNativeSeparators(path)),
+            MessageIcon::Warning);
         return;
     }
     const std::optional<int16_t> mod = catalogue::modIndexOf(version.mod);

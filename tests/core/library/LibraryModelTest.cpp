@@ -72,12 +72,12 @@ private slots:
     void columns()
     {
         Library l;
-        QCOMPARE(l.model.columnCount(), 9);
+        QCOMPARE(l.model.columnCount(), 11);
         QStringList headers;
         for (int c = 0; c < l.model.columnCount(); ++c)
             headers << l.model.headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(headers,
-                 QStringList({"Player", "Track", "File", "Mod", "Chassis", "Formula", "Format", "Modified", "Notes"}));
+        QCOMPARE(headers, QStringList({"Player", "Track", "File", "Mod", "Chassis", "Formula", "Format", "Modified",
+                                       "Versions", "Best Lap", "Notes"}));
         const auto cell = [&l](int column) { return l.model.index(0, column).data().toString(); };
         QCOMPARE(cell(LibraryModel::Mod), QString("1967 or 1965"));
         QCOMPARE(cell(LibraryModel::Modified), QLocale().toString(Day.addDays(2), QLocale::ShortFormat));
