@@ -15,6 +15,7 @@
 #include "gui/window/OpenSetup.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -23,7 +24,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
-#include <QFileInfo>
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
