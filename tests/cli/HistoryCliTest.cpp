@@ -141,8 +141,8 @@ private slots:
         QStringList files[2];
         for (int writer = 0; writer < 2; ++writer)
             for (int i = 0; i < 10; ++i)
-                files[writer] << installation.putSetup(writer == 0 ? "Ann" : "Bob", "Spa",
-                                                       QString("w%1.ga1").arg(i), Race);
+                files[writer] << installation.putSetup(writer == 0 ? "Ann" : "Bob", "Spa", QString("w%1.ga1").arg(i),
+                                                       Race);
         QProcess* processes[2];
         for (int writer = 0; writer < 2; ++writer)
             processes[writer] = start(QStringList{"convert", "--to", "long", "--in-place", "--history-db", shared} +

@@ -43,6 +43,12 @@ QString reasonOf(const QSqlError& error)
     return text.trimmed();
 }
 
+// A text bound as text: Qt binds a null QString as NULL, which the NOT NULL columns refuse.
+QVariant textValue(const QString& text)
+{
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
+}
+
 std::optional<int> lapOf(const QVariant& value)
 {
     return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
@@ -171,9 +177,9 @@ std::optional<qint64> HistoryDatabase::addVersion(const NewVersion& v)
     q.prepare(QStringLiteral("INSERT INTO versions (installation, path, player, track, mod, chassis, formula, bytes, "
                              "saved_at, summary, outside) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant& value :
-         {QVariant(v.file.installation), QVariant(v.file.path), QVariant(v.player), QVariant(v.track), QVariant(v.mod),
-          QVariant(v.chassis), QVariant(v.formula), QVariant(v.bytes), QVariant(v.savedAt.toMSecsSinceEpoch()),
-          QVariant(v.summary), QVariant(v.outside ? 1 : 0)})
+         {textValue(v.file.installation), textValue(v.file.path), textValue(v.player), textValue(v.track),
+          textValue(v.mod), textValue(v.chassis), textValue(v.formula), QVariant(v.bytes),
+          QVariant(v.savedAt.toMSecsSinceEpoch()), textValue(v.summary), QVariant(v.outside ? 1 : 0)})
         q.addBindValue(value);
     if (!q.exec()) {
         fail(reasonOf(q.lastError()));
@@ -189,8 +195,8 @@ std::vector<Version> HistoryDatabase::versions(const FileKey& file)
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT %1 FROM versions WHERE installation = ? AND path = ? ORDER BY id DESC")
                   .arg(QLatin1String(VersionColumns)));
-    q.addBindValue(file.installation);
-    q.addBindValue(file.path);
+    q.addBindValue(textValue(file.installation));
+    q.addBindValue(textValue(file.path));
     if (!q.exec()) {
         fail(reasonOf(q.lastError()));
         return list;
@@ -237,8 +243,8 @@ std::optional<HistoryDatabase::Latest> HistoryDatabase::latest(const FileKey& fi
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("SELECT id, bytes FROM versions WHERE installation = ? AND path = ? "
                              "ORDER BY id DESC LIMIT 1"));
-    q.addBindValue(file.installation);
-    q.addBindValue(file.path);
+    q.addBindValue(textValue(file.installation));
+    q.addBindValue(textValue(file.path));
     if (!q.exec()) {
         fail(reasonOf(q.lastError()));
         return std::nullopt;
@@ -255,7 +261,7 @@ QHash<QString, FileHistory> HistoryDatabase::filesOf(const QString& installation
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT path, count(*), min(lap_ms) FROM versions WHERE installation = ? GROUP BY path"));
-    q.addBindValue(installation);
+    q.addBindValue(textValue(installation));
     if (!q.exec()) {
         fail(reasonOf(q.lastError()));
         return files;
@@ -269,8 +275,8 @@ FileHistory HistoryDatabase::fileHistory(const FileKey& file)
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("SELECT count(*), min(lap_ms) FROM versions WHERE installation = ? AND path = ?"));
-    q.addBindValue(file.installation);
-    q.addBindValue(file.path);
+    q.addBindValue(textValue(file.installation));
+    q.addBindValue(textValue(file.path));
     if (!q.exec() || !q.next()) {
         fail(reasonOf(q.lastError()));
         return {};
@@ -283,7 +289,7 @@ bool HistoryDatabase::setText(qint64 id, const char* column, const QString& text
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     // The column is one of this file's own names, never outside input.
     q.prepare(QStringLiteral("UPDATE versions SET %1 = ? WHERE id = ?").arg(QLatin1String(column)));
-    q.addBindValue(text);
+    q.addBindValue(textValue(text));
     q.addBindValue(id);
     if (!q.exec())
         return fail(reasonOf(q.lastError()));
@@ -316,9 +322,9 @@ bool HistoryDatabase::setValue(const QString& scope, const QString& key, const Q
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("INSERT INTO kept_values (scope, key, value) VALUES (?, ?, ?) "
                              "ON CONFLICT (scope, key) DO UPDATE SET value = excluded.value"));
-    q.addBindValue(scope);
-    q.addBindValue(key);
-    q.addBindValue(value);
+    q.addBindValue(textValue(scope));
+    q.addBindValue(textValue(key));
+    q.addBindValue(textValue(value));
     return q.exec() || fail(reasonOf(q.lastError()));
 }
 
@@ -326,8 +332,8 @@ std::optional<QString> HistoryDatabase::value(const QString& scope, const QStrin
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("SELECT value FROM kept_values WHERE scope = ? AND key = ?"));
-    q.addBindValue(scope);
-    q.addBindValue(key);
+    q.addBindValue(textValue(scope));
+    q.addBindValue(textValue(key));
     if (!q.exec()) {
         fail(reasonOf(q.lastError()));
         return std::nullopt;
