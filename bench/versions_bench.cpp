@@ -60,8 +60,8 @@ private slots:
         TempInstallation installation;
         const QString path = installation.putSetup("Bob", "Monza", "race.ga1", Race);
         QString error;
-        std::unique_ptr<history::HistoryDatabase> db = history::HistoryDatabase::open(
-            QDir(installation.path()).filePath("history.sqlite"), error);
+        std::unique_ptr<history::HistoryDatabase> db =
+            history::HistoryDatabase::open(QDir(installation.path()).filePath("history.sqlite"), error);
         QVERIFY2(db, qPrintable(error));
         history::VersionRecorder recorder(*db, program.path());
         SetupImage changed(Race);

@@ -16,6 +16,7 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tw {
 
@@ -124,7 +125,10 @@ void HistoryWindow::reload()
     else if (!db)
         FileLabel->setText(tr("No history is kept: the setup history cannot be used."));
     else
-        FileLabel->setText(tr("%n version(s) of %1", nullptr, m_model.rowCount()).arg(QDir::toNativeSeparators(path)));
+        FileLabel->setText(
+            tr("%1 of %2")
+                .arg(m_model.rowCount() == 1 ? tr("1 version") : tr("%1 versions").arg(m_model.rowCount()),
+                     QDir::toNativeSeparators(path)));
     if (m_model.rowCount() > 0) {
         List->resizeColumnToContents(history::VersionListModel::Time);
         List->resizeColumnToContents(history::VersionListModel::LapTime);
@@ -238,11 +242,15 @@ void showHistory(OpenSetup& setup, const QString& path)
     auto* window = main.findChild<HistoryWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
         window = new HistoryWindow(setup, *keeper);
-        // Beside the main window, where it leaves the most of it in view.
+        // Beside the main window where it fits, else over it; always whole on the screen.
+        const QRect screen = main.screen()->availableGeometry();
+        window->resize(window->size().boundedTo(screen.size() * 9 / 10));
         const QRect frame = main.frameGeometry();
-        window->move(frame.right() + 1 + window->width() <= main.screen()->availableGeometry().right()
-                         ? QPoint(frame.right() + 1, frame.top())
-                         : QPoint(frame.left() + 40, frame.top() + 40));
+        QPoint at = frame.right() + 1 + window->width() <= screen.right() ? QPoint(frame.right() + 1, frame.top())
+                                                                          : frame.topLeft() + QPoint(40, 40);
+        at.setX(std::clamp(at.x(), screen.left(), screen.right() - window->width()));
+        at.setY(std::clamp(at.y(), screen.top(), screen.bottom() - window->height()));
+        window->move(at);
     }
     window->showFile(path);
     window->show();
