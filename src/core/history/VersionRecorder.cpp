@@ -24,7 +24,7 @@ QStringList insideParts(const FileKey& key)
 {
     if (key.installation.isEmpty())
         return {};
-    const QStringList parts = key.path.split('/');
+    QStringList parts = key.path.split('/');
     if (parts.size() == 5 && parts[0].compare(QLatin1String("Players"), Qt::CaseInsensitive) == 0 &&
         parts[2].compare(QLatin1String("Setups"), Qt::CaseInsensitive) == 0)
         return parts;

@@ -23,7 +23,10 @@ HistoryKeeper::HistoryKeeper(OpenSetup& setup, QString databasePath)
     connect(&setup, &OpenSetup::setupSaved, this, &HistoryKeeper::setupSaved);
     connect(&setup, &OpenSetup::setupOpened, this, &HistoryKeeper::setupOpened);
     connect(&setup, &OpenSetup::setupShown, this, &HistoryKeeper::showBestLap);
-    connect(this, &HistoryKeeper::versionsChanged, this, &HistoryKeeper::showBestLap);
+    connect(this, &HistoryKeeper::versionsChanged, this, [this] {
+        m_bestKnown = false;
+        showBestLap();
+    });
 }
 
 HistoryKeeper::~HistoryKeeper() = default;
@@ -108,8 +111,9 @@ void HistoryKeeper::setupOpened(const QString& path)
 
 void HistoryKeeper::showBestLap()
 {
-    QWidget& window = m_setup.mainWindow();
-    auto* name = window.findChild<QLabel*>(QStringLiteral("Label4"));
+    if (!m_name)
+        m_name = m_setup.mainWindow().findChild<QLabel*>(QStringLiteral("Label4"));
+    QLabel* name = m_name;
     if (!name)
         return;
     if (!m_bestLap) {
@@ -118,9 +122,12 @@ void HistoryKeeper::showBestLap()
         m_bestLap->setFont(name->font());
     }
     const QString file = m_setup.place().filePath;
-    std::optional<int> best;
-    if (!file.isEmpty() && m_db)
-        best = m_db->fileHistory(keyOf(file)).bestLapMs;
+    if (!m_bestKnown || file != m_bestLapFile) {
+        m_best = !file.isEmpty() && m_db ? m_db->fileHistory(keyOf(file)).bestLapMs : std::nullopt;
+        m_bestLapFile = file;
+        m_bestKnown = m_db != nullptr;
+    }
+    const std::optional<int> best = m_best;
     m_bestLap->setVisible(best.has_value());
     if (!best)
         return;

@@ -59,7 +59,12 @@ private:
     std::unique_ptr<history::HistoryDatabase> m_db;
     std::optional<history::VersionRecorder> m_recorder;
     bool m_off = false;
+    QPointer<QLabel> m_name;
     QPointer<QLabel> m_bestLap;
+    // The best lap shown and the file it is of; asked again when versions change or the file does.
+    QString m_bestLapFile;
+    std::optional<int> m_best;
+    bool m_bestKnown = false;
 };
 
 } // namespace tw

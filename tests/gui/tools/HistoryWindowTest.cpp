@@ -8,6 +8,7 @@
 #include "gui/tools/CompareWindow.h"
 #include "gui/tools/HistoryKeeper.h"
 #include "gui/tools/HistoryWindow.h"
+#include "gui/tools/SetupLibraryWindow.h"
 #include "gui/ui/FormControls.h"
 #include "gui/window/DocumentHistory.h"
 #include "gui/window/FileCommands.h"
@@ -272,6 +273,37 @@ private slots:
         QCOMPARE(w.model().rowCount(), 0);
         QCOMPARE(w.FileLabel->text(), QString("No history is kept: the setup history cannot be used."));
         QCOMPARE(readFile(path).left(20), QByteArray("this is no database,"));
+    }
+
+    // The library counts each file's versions; a copy into another track is a version of the copy, and
+    // the row's History opens that file's history.
+    void theLibraryCountsCopiesAndOpensHistory()
+    {
+        HistoryHarness t;
+        t.saveAs("x.bb1");
+        t.c().CmdInc[LfTirePressure]->click();
+        t.c().MnuSave->trigger();
+        showSetupLibrary(*t.h.form);
+        auto* library = t.h.form->findChild<SetupLibraryWindow*>();
+        const QString source = t.monza("x.bb1");
+        QTRY_VERIFY(library->model().rowOf(source) >= 0);
+        const int row = library->model().rowOf(source);
+        QCOMPARE(library->model().text(row, library::LibraryModel::Versions), QString("2"));
+        library->List->selectRow(library->filter().mapFromSource(library->model().index(row, 0)).row());
+
+        library->copyToTrack("Bob", "Spa");
+        const QString copy = t.h.installation.trackDir("Bob", "Spa") + "/x.bb1";
+        const std::vector<history::Version> versions =
+            t.db().versions({t.h.installation.path(), "Players/Bob/Setups/Spa/x.bb1"});
+        QCOMPARE(versions.size(), size_t(1));
+        QCOMPARE(*t.db().bytes(versions[0].id), readFile(copy));
+        QCOMPARE(versions[0].summary, QString("First version"));
+
+        library->List->actions().at(1)->trigger();
+        auto* history = t.h.form->findChild<HistoryWindow*>();
+        QVERIFY(history);
+        QCOMPARE(history->model().rowCount(), 2);
+        QVERIFY(t.h.dialogs.verifyDone());
     }
 
     void aboutNamesTheDatabase()
