@@ -37,6 +37,11 @@ HistoryWindow::HistoryWindow(OpenSetup& setup, HistoryKeeper& keeper)
             reload();
     });
     connect(&setup, &OpenSetup::setupSaved, this, [this] { reload(); });
+    // Revert and the mod lists leave the file behind: the window follows the main window's.
+    connect(&setup, &OpenSetup::setupShown, this, [this] {
+        if (m_path.isEmpty() && m_shown != m_setup.place().filePath)
+            reload();
+    });
     connect(&keeper, &HistoryKeeper::versionsChanged, this, [this] { reload(); });
     connect(&m_model, &history::VersionListModel::refused, Status, &QLabel::setText);
     connect(&m_model, &history::VersionListModel::edited, Status, &QLabel::clear);
@@ -116,6 +121,7 @@ void HistoryWindow::showFile(const QString& path)
 void HistoryWindow::reload()
 {
     const QString path = shownPath();
+    m_shown = path;
     const qint64 selected = selectedRow() >= 0 ? m_model.version(selectedRow()).id : 0;
     history::HistoryDatabase* db = path.isEmpty() ? nullptr : m_keeper.database();
     m_model.load(db, path.isEmpty() ? history::FileKey{} : m_keeper.keyOf(path));

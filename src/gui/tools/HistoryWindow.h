@@ -54,7 +54,8 @@ private:
     OpenSetup& m_setup;
     HistoryKeeper& m_keeper;
     history::VersionListModel m_model;
-    QString m_path; // empty: the main window's file
+    QString m_path;  // empty: the main window's file
+    QString m_shown; // the file whose versions are listed
 };
 
 // Opens the history window beside the main window (making it on first use) on path, or on the main

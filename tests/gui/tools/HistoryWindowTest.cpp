@@ -38,6 +38,8 @@ constexpr int LfTirePressure = 0;
 constexpr int LfWheelRate = 4;
 constexpr int ThirdGear = 44;
 
+enum Trouble { NoRoom, ReadOnly, Locked };
+
 const QString NotRecorded = QStringLiteral("The setup was saved, but its history could not be recorded: ");
 
 // A main window on the 1967 default (player Ann, track Monza) keeping its history in a temporary file.
@@ -219,16 +221,19 @@ private slots:
     // The setup on disk is the new one whatever the database does; the user hears of it once.
     void aFullDiskOrReadOnlyDatabaseLeavesTheSaveStanding_data()
     {
-        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<int>("trouble");
         QTest::addColumn<QString>("reason");
         // A file that may not grow is what SQLite reports as an I/O error.
-        QTest::newRow("no room to write") << true << "disk I/O error";
-        QTest::newRow("read-only") << false << "attempt to write a readonly database";
+        QTest::newRow("no room to write") << int(NoRoom) << "disk I/O error";
+        QTest::newRow("read-only") << int(ReadOnly) << "attempt to write a readonly database";
+        // Another copy holds the write lock past the busy timeout.
+        QTest::newRow("locked") << int(Locked) << "database is locked";
     }
     void aFullDiskOrReadOnlyDatabaseLeavesTheSaveStanding()
     {
-        QFETCH(bool, fullDisk);
+        QFETCH(int, trouble);
         QFETCH(QString, reason);
+        const bool fullDisk = trouble == NoRoom;
         HistoryHarness t;
         t.saveAs("x.bb1");
         t.c().CmdInc[LfTirePressure]->click();
@@ -241,16 +246,29 @@ private slots:
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{static_cast<rlim_t>(QFileInfo(wal).size() + 100), before.rlim_max};
             setrlimit(RLIMIT_FSIZE, &limit);
-        } else {
+        } else if (trouble == ReadOnly) {
             // What SQLite makes of a file it may only read (the file mode would not bind a root test).
             t.onKeeperConnection("PRAGMA query_only = ON");
         }
+        std::optional<QSqlDatabase> other;
+        if (trouble == Locked) {
+            other = QSqlDatabase::addDatabase("QSQLITE", "other-copy");
+            other->setDatabaseName(t.dir.filePath("history.sqlite"));
+            QVERIFY(other->open());
+            QVERIFY(QSqlQuery(*other).exec("BEGIN IMMEDIATE"));
+        }
         t.c().MnuSave->trigger();
         setrlimit(RLIMIT_FSIZE, &before);
+        if (other) {
+            QSqlQuery(*other).exec("ROLLBACK");
+            other->close();
+            other.reset();
+            QSqlDatabase::removeDatabase("other-copy");
+        }
         const QByteArray written = readFile(t.monza("x.bb1"));
         QCOMPARE(t.h.dialogs.messageTexts(), QStringList{NotRecorded + reason});
         QVERIFY(!t.h.state().Document.isModified());
-        if (!fullDisk)
+        if (trouble == ReadOnly)
             t.onKeeperConnection("PRAGMA query_only = OFF");
         const std::vector<history::Version> versions = t.db().versions(t.key("x.bb1"));
         QCOMPARE(versions.size(), size_t(1));
