@@ -243,6 +243,7 @@ private slots:
         if (fullDisk) {
             // No file of this process may grow past a few bytes beyond the log as it is: the setup file
             // (a few hundred bytes) still fits, the log's next page does not.
+            QVERIFY(QFileInfo(wal).size() > 0);
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{static_cast<rlim_t>(QFileInfo(wal).size() + 100), before.rlim_max};
             setrlimit(RLIMIT_FSIZE, &limit);
