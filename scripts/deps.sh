@@ -3,7 +3,7 @@
 # apt-get; otherwise it prints the one line to run and fails.
 set -euo pipefail
 packages=(g++ cmake make qt6-base-dev fonts-liberation xvfb xdotool imagemagick python3 clang libclang-rt-14-dev
-          clang-format clang-tidy pkg-config zlib1g-dev libqrencode-dev zbar-tools poppler-utils)
+          clang-format clang-tidy pkg-config zlib1g-dev libqrencode-dev zbar-tools poppler-utils libqt6sql6-sqlite)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -54,5 +54,6 @@ Subcommand numbersCommand();
 Subcommand clinicCommand();
 Subcommand shareCommand();
 Subcommand unshareCommand();
+Subcommand historyCommand();
 
 } // namespace tw::cli

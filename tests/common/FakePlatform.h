@@ -17,6 +17,7 @@ public:
     float twipsY = 15.0f;
     bool newInstanceStarts = true;
     int newInstancesStarted = 0;
+    QString historyDatabase; // none: no history
 
     QString programDirectory() const override { return programDir; }
     QString commandLine() const override { return commandLineText; }
@@ -30,6 +31,7 @@ public:
             ++newInstancesStarted;
         return newInstanceStarts;
     }
+    QString historyDatabasePath() const override { return historyDatabase; }
     VersionInfo version() const override
     {
         return {2, 7, 0, QStringLiteral("Tunewright Software"), QStringLiteral("Tunewright")};

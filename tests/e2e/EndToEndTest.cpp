@@ -27,6 +27,7 @@ enum FileMenuItem {
     Open = 1,
     SetupLibrary,
     Compare,
+    History,
     Save,
     SaveAs,
     New,

@@ -100,6 +100,7 @@ struct FormControls
     QAction* MnuOpen = nullptr;
     QAction* MnuSetupLibrary = nullptr;
     QAction* MnuCompare = nullptr;
+    QAction* MnuHistory = nullptr;
     QAction* MnuSave = nullptr;
     QAction* MnuSaveAs = nullptr;
     QAction* MnuRevert = nullptr;

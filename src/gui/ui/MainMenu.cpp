@@ -59,6 +59,7 @@ void buildMainMenu(QMainWindow& window, FormControls& c)
         {{&FormControls::MnuOpen, "MnuOpen", "&Open...", QKeySequence::Open},
          {&FormControls::MnuSetupLibrary, "MnuSetupLibrary", "Setup &Library...", QKeySequence(Qt::CTRL | Qt::Key_L)},
          {&FormControls::MnuCompare, "MnuCompare", "&Compare With...", QKeySequence(Qt::CTRL | Qt::Key_D)},
+         {&FormControls::MnuHistory, "MnuHistory", "&History...", QKeySequence(Qt::CTRL | Qt::Key_H)},
          {nullptr, nullptr, nullptr},
          {&FormControls::MnuSave, "MnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
          {&FormControls::MnuSaveAs, "MnuSaveAs", "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},

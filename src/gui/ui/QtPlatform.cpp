@@ -1,5 +1,7 @@
 #include "gui/ui/QtPlatform.h"
 
+#include "core/history/HistoryLocation.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
@@ -20,7 +22,7 @@ float twipsPerPixel(qreal dpi)
 
 QString commandLineFromArguments(const QStringList& arguments)
 {
-    return arguments.mid(1).join(' ');
+    return history::takeDatabaseOption(arguments).rest.mid(1).join(' ');
 }
 
 QString QtPlatform::programDirectory() const
@@ -65,7 +67,17 @@ float QtPlatform::twipsPerPixelY() const
 
 bool QtPlatform::startNewInstance()
 {
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    // The new copy keeps its history in the same file.
+    const QString database = history::takeDatabaseOption(QCoreApplication::arguments()).path;
+    const QStringList arguments =
+        database.isEmpty() ? QStringList() : QStringList{QStringLiteral("--") + history::DatabaseOption, database};
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+}
+
+QString QtPlatform::historyDatabasePath() const
+{
+    const QString database = history::takeDatabaseOption(QCoreApplication::arguments()).path;
+    return database.isEmpty() ? history::defaultDatabasePath() : database;
 }
 
 VersionInfo QtPlatform::version() const

@@ -6,6 +6,8 @@
 #include "gui/ui/FrmHelp.h"
 #include "gui/ui/Resources.h"
 
+#include <QDir>
+
 namespace tw {
 
 void HelpAbout::MnuHelp2_Click()
@@ -16,7 +18,11 @@ void HelpAbout::MnuHelp2_Click()
 void HelpAbout::MnuAbout_Click()
 {
     const VersionInfo version = m_ctx.platform.version();
-    m_ctx.dialogs.message(aboutText(version), MessageIcon::Information, version.title);
+    const QString history = m_ctx.platform.historyDatabasePath();
+    const QString text = history.isEmpty() ? aboutText(version)
+                                           : aboutText(version) + QStringLiteral("\n\nSetup history: ") +
+                                                 QDir::toNativeSeparators(history);
+    m_ctx.dialogs.message(text, MessageIcon::Information, version.title);
 }
 
 } // namespace tw

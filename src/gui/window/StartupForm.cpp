@@ -4,6 +4,8 @@
 #include "core/platform/Platform.h"
 #include "core/platform/ProgramEnd.h"
 #include "gui/tools/GearingSheetWindow.h"
+#include "gui/tools/HistoryKeeper.h"
+#include "gui/tools/HistoryWindow.h"
 #include "gui/tools/RaceEngineerMenu.h"
 #include "gui/tools/SetupLibraryWindow.h"
 #include "gui/tools/ShareCommands.h"
@@ -111,6 +113,7 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     connect(this, &StartupForm::documentShown, m_openSetup, &OpenSetup::setupShown);
     addRaceEngineerMenu(*m_controls.MnuTools, *m_openSetup);
     new ShareCommands(*m_openSetup, *m_controls.MnuFile, m_controls.MnuExit, *m_controls.MnuEdit);
+    new HistoryKeeper(*m_openSetup, platform.historyDatabasePath());
     auto* marks = new ChangeMarks(*m_ctx, this);
     connect(this, &StartupForm::documentShown, marks, &ChangeMarks::showMarks);
     connectHandlers();
@@ -177,6 +180,7 @@ void StartupForm::connectHandlers()
         {c.MnuOpen, [&h] { h.files.MnuOpen_Click(); }},
         {c.MnuSetupLibrary, [this] { showSetupLibrary(*this); }},
         {c.MnuCompare, [this] { m_compare->MnuCompare_Click(); }},
+        {c.MnuHistory, [this] { showHistory(*m_openSetup); }},
         {c.MnuSave, [&h] { h.files.MnuSave_Click(); }},
         {c.MnuSaveAs, [&h] { h.files.MnuSaveAs_Click(); }},
         {c.MnuRevert, [&h] { h.files.MnuRevert_Click(); }},

@@ -317,6 +317,11 @@ void DialogsTest::commandLine_data()
                               << "C:\\Kvo\\Players\\Ann\\Setups\\Spa\\x.be1";
     QTest::newRow("path split at blanks")
         << QStringList{"tunewright", "/home/a/Kvo", "Racing/Players/x.be1"} << "/home/a/Kvo Racing/Players/x.be1";
+    // The history file is the program's own option, not part of the launcher's path.
+    QTest::newRow("history file first") << QStringList{"tunewright", "--history-db", "/tmp/h.sqlite", "/k/x.be1"}
+                                        << "/k/x.be1";
+    QTest::newRow("history file joined") << QStringList{"tunewright", "/k/x.be1", "--history-db=/tmp/h.sqlite"}
+                                         << "/k/x.be1";
 }
 
 void DialogsTest::commandLine()
