@@ -8,6 +8,7 @@
 #include "core/platform/Paths.h"
 #include "core/settings/SetupDirectories.h"
 #include "gui/tools/CopyToTrackDialog.h"
+#include "gui/ui/ToolWindowKeys.h"
 #include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
 #include "gui/window/HandlerGuard.h"
@@ -210,6 +211,8 @@ void SetupLibraryWindow::connectControls()
     connect(f5, &QShortcut::activated, this, &SetupLibraryWindow::refresh);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    addToolWindowKeys(*this, QStringLiteral("Setup Library"));
+    searchLeadsInto(*Search, *List);
 
     // Enter and a double click both activate a row.
     connect(List, &QAbstractItemView::activated, this, &SetupLibraryWindow::openCurrent);

@@ -211,6 +211,7 @@ void StartupForm::connectHandlers()
         {c.MnuShortFormat, [&h] { h.files.MnuShortFormat_Click(); }},
         {c.MnuLongFormat, [&h] { h.files.MnuLongFormat_Click(); }},
         {c.MnuHelp2, [&h] { h.help.MnuHelp2_Click(); }},
+        {c.MnuShortcuts, [&h] { h.help.MnuShortcuts_Click(); }},
         {c.MnuAbout, [&h] { h.help.MnuAbout_Click(); }},
     };
     for (const auto& [action, handler] : menu)

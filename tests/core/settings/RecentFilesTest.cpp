@@ -57,9 +57,12 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("label");
-        QTest::newRow("track folder") << "/k/Players/Bob/Setups/Monza/race.ga1" << "race.ga1 - Bob, Monza";
-        QTest::newRow("any letter case") << "/k/players/Ann/setups/Spa/wet.fe1" << "wet.fe1 - Ann, Spa";
-        QTest::newRow("elsewhere") << "/home/ann/setups.old/fast.lo1" << "fast.lo1 - /home/ann/setups.old";
+        QTest::newRow("track folder") << "/k/Players/Bob/Setups/Monza/race.ga1"
+                                      << "race.ga1 - Bob, Monza";
+        QTest::newRow("any letter case") << "/k/players/Ann/setups/Spa/wet.fe1"
+                                         << "wet.fe1 - Ann, Spa";
+        QTest::newRow("elsewhere") << "/home/ann/setups.old/fast.lo1"
+                                   << "fast.lo1 - /home/ann/setups.old";
     }
 
     void labelNamesPlayerAndTrack()
