@@ -23,7 +23,7 @@ const QString MainWindowTitle = QStringLiteral("^Tunewright v2\\.7\\.0 - ");
 const QString MessageTitle = QStringLiteral("^Tunewright$");
 
 // In the order of the File menu, separators skipped.
-enum FileMenuItem { Open = 1, SetupLibrary, Compare, Save, SaveAs, New, Revert, Export, Exit };
+enum FileMenuItem { Open = 1, OpenRecent, SetupLibrary, Compare, Save, SaveAs, New, Revert, Export, Exit };
 
 class MainWindowDriver
 {
