@@ -20,6 +20,7 @@
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tw {
 
@@ -27,6 +28,7 @@ namespace {
 
 const QSize OutsideSize = scaledPixels(QRect(0, 0, 9600, 7200), 1.0f, 1.0f).size();
 constexpr int PositionRole = Qt::UserRole;
+constexpr int ContentsMaxWidth = 280;
 
 QPointer<FrmHelp>& instance()
 {
@@ -116,6 +118,8 @@ FrmHelp::FrmHelp(const QString& manualPath, QWidget* parent) : QWidget(parent, Q
     // A window, not a dialog: Escape needs its own shortcut to close it as every dialog closes.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, [this] {
         Search->setFocus();
@@ -134,11 +138,25 @@ FrmHelp::FrmHelp(const QString& manualPath, QWidget* parent) : QWidget(parent, Q
             showPosition(item->data(0, PositionRole).toInt());
     });
 
-    auto* splitter = new QSplitter(this);
+    Text1->hide();
+    const QString text = loadHelpText(manualPath);
+    Text1->setPlainText(text);
+    m_sections = helpSections(text);
+    fillContents();
+
+    m_splitter = new QSplitter(this);
+    QSplitter* splitter = m_splitter;
     splitter->addWidget(Contents);
     splitter->addWidget(Text1);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({OutsideSize.width() / 4, OutsideSize.width() * 3 / 4});
+    Contents->resizeColumnToContents(0);
+    m_contentsWidth =
+        std::min(ContentsMaxWidth, Contents->columnWidth(0) + 2 * Contents->frameWidth() + Contents->indentation());
+    if (m_sections.isEmpty()) {
+        Contents->hide();
+        m_contentsWidth = 0;
+    }
+    splitter->setSizes({m_contentsWidth, OutsideSize.width()});
     auto* top = new QHBoxLayout;
     top->setContentsMargins(6, 6, 6, 0);
     top->addWidget(searchLabel);
@@ -153,15 +171,28 @@ FrmHelp::FrmHelp(const QString& manualPath, QWidget* parent) : QWidget(parent, Q
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
 
-    Text1->hide();
-    resize(OutsideSize);
-    const QString text = loadHelpText(manualPath);
-    Text1->setPlainText(text);
-    m_sections = helpSections(text);
-    fillContents();
+    resize(designSize());
     Text1->show();
     setTabOrder(Search, Contents);
     setTabOrder(Contents, Text1);
+}
+
+QSize FrmHelp::designSize() const
+{
+    return OutsideSize + QSize(m_contentsWidth, 0);
+}
+
+void FrmHelp::shareWidth()
+{
+    if (m_contentsWidth == 0)
+        return;
+    // On a screen too narrow for both, the text keeps its design width and the contents take the rest,
+    // down to a width where their first words still show.
+    constexpr int ContentsMinWidth = 120;
+    const int total = m_splitter->width() - m_splitter->handleWidth();
+    const int contents =
+        std::clamp(total - OutsideSize.width(), std::min(ContentsMinWidth, m_contentsWidth), m_contentsWidth);
+    m_splitter->setSizes({contents, total - contents});
 }
 
 void FrmHelp::fillContents()
@@ -217,7 +248,11 @@ FrmHelp* FrmHelp::showHelp(const QString& manualPath, const QString& section)
         help->show();
         // The design size is the outside size, frame included, once the frame is known.
         const QSize frameExtra = help->frameGeometry().size() - help->size();
-        help->resize(OutsideSize - frameExtra);
+        QSize size = help->designSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableGeometry().size());
+        help->resize(size - frameExtra);
+        help->shareWidth();
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame = help->frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());

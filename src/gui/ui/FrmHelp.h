@@ -15,6 +15,7 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QTreeWidget;
 
 namespace tw {
@@ -56,10 +57,17 @@ public:
     QPushButton* CloseButton = nullptr;
 
 private:
+    // The contents list stands beside a text box of the design size, so the manual's lines wrap no more
+    // than they would without it.
+    QSize designSize() const;
+    // Splits the window's width between the contents and the text.
+    void shareWidth();
     void fillContents();
     void showPosition(int position);
 
     QList<HelpSection> m_sections;
+    int m_contentsWidth = 0;
+    QSplitter* m_splitter = nullptr;
 };
 
 } // namespace tw

@@ -62,6 +62,8 @@ ShortcutsWindow::ShortcutsWindow(const QMenuBar& bar, QWidget* parent) : QWidget
     Table->setAccessibleName("Keyboard shortcuts");
     Table->setHorizontalHeaderLabels({"Menu", "Command", "Keys"});
     Table->verticalHeader()->hide();
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 6);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setTabKeyNavigation(false);

@@ -356,6 +356,9 @@ void StartupForm::Form_Load()
     h.display.RefreshAllValues();
     h.charts.releaseDrawing();
 
+    // A file a launcher or a file manager named is one the user opened.
+    if (s.StartedWithFile)
+        m_recentFiles->remember(s.CommandLine);
     s.StartedWithFile = 0;
     s.TrackSelectArmed = -1;
     s.InstallSelectArmed = -1;

@@ -1,6 +1,6 @@
-#include "core/catalogue/ModCatalogue.h"
 #include "core/catalogue/SetupFileType.h"
 #include "common/TestRegistry.h"
+#include "core/catalogue/ModCatalogue.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -41,8 +41,8 @@ private slots:
             else if (xml.name() == u"glob")
                 globs << a.value("pattern").toString() + (a.value("case-sensitive") == u"true" ? " cs" : "");
             else if (xml.name() == u"match")
-                magic = a.value("offset").toString() + ' ' + a.value("type").toString() + ' ' +
-                        a.value("value").toString();
+                magic =
+                    a.value("offset").toString() + ' ' + a.value("type").toString() + ' ' + a.value("value").toString();
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QCOMPARE(type, QString("application/x-tunewright-setup"));

@@ -273,13 +273,13 @@ void DialogsTest::helpWindowIsOneAtATime()
     QVERIFY(!first->parentWidget());
     QCOMPARE(first->frameGeometry().size(), QSize(640, 480));
     QCOMPARE(FrmHelp::showHelp(path), first);
-    // Following the window: the text box fills it right of the contents, between the search line and
-    // the Close button, when the user resizes it.
+    // Following the window: the text box fills it between the search line and the Close button when the
+    // user resizes it (a manual without sections has no contents list beside it).
+    QVERIFY(first->Contents->isHidden());
     first->resize(500, 300);
     const QRect text(first->Text1->mapTo(first, QPoint(0, 0)), first->Text1->size());
-    const QRect contents(first->Contents->mapTo(first, QPoint(0, 0)), first->Contents->size());
+    QCOMPARE(text.left(), 0);
     QCOMPARE(text.right(), 499);
-    QVERIFY(contents.right() < text.left() && contents.left() == 0);
     QVERIFY(first->Search->mapTo(first, QPoint(0, 0)).y() + first->Search->height() <= text.top());
     QVERIFY(first->CloseButton->mapTo(first, QPoint(0, 0)).y() > text.bottom());
     QVERIFY(first->CloseButton->mapTo(first, QPoint(0, 0)).y() + first->CloseButton->height() < 300);

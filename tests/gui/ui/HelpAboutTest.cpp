@@ -106,8 +106,12 @@ private slots:
         QCOMPARE(contents->topLevelItem(0)->child(0)->text(0), QString("Sub part"));
         QCOMPARE(contents->topLevelItem(1)->text(0), QString("TWO"));
 
-        help.resize(400, 120);
+        // The contents stand left of a text box of the design width.
         help.show();
+        QVERIFY(help.Contents->isVisible());
+        QVERIFY(help.Contents->geometry().right() < help.Text1->parentWidget()->mapTo(&help, help.Text1->pos()).x());
+        QVERIFY(help.Text1->width() >= 600);
+        help.resize(400, 120);
         QVERIFY(help.showSection("sub PART"));
         QCOMPARE(topLine(help), QString("Sub part"));
         QVERIFY(!help.showSection("THREE"));
