@@ -56,7 +56,7 @@ void writeRecentFiles(const QString& programDir, const QStringList& files)
 QString recentFileLabel(const QString& path)
 {
     const QStringList parts = QDir::cleanPath(QDir::fromNativeSeparators(path)).split('/');
-    const QString name = parts.last();
+    const QString& name = parts.last();
     // .../<player>/Setups/<track>/<file>
     const qsizetype n = parts.size();
     if (n >= 4 && parts[n - 3].compare(QLatin1String("Setups"), Qt::CaseInsensitive) == 0)
