@@ -36,6 +36,14 @@ if(NOT depends MATCHES "libqt6widgets6" OR NOT depends MATCHES "libqt6core6")
     message(FATAL_ERROR "dependencies not taken from the linked libraries: ${depends}")
 endif()
 
+# The packaged command runs from the unpacked tree and finds the data files beside it.
+execute_process(COMMAND ${DPKG_DEB} -x ${deb} ${OUT}/root RESULT_VARIABLE rc)
+execute_process(COMMAND ${OUT}/root/usr/bin/tunewright-cli validate --mod 1967
+    "${OUT}/root/usr/lib/tunewright/67 Tunewright Default.kvdef" RESULT_VARIABLE cli_rc OUTPUT_VARIABLE cli_out)
+if(NOT rc EQUAL 0 OR NOT cli_rc EQUAL 0 OR NOT cli_out MATCHES ": ok")
+    message(FATAL_ERROR "the packaged tunewright-cli does not run: ${cli_out}")
+endif()
+
 find_program(LINTIAN lintian)
 if(LINTIAN)
     execute_process(COMMAND ${LINTIAN} --fail-on error ${deb} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
