@@ -10,6 +10,7 @@
 #include "gui/tools/CopyToTrackDialog.h"
 #include "gui/tools/HistoryKeeper.h"
 #include "gui/tools/HistoryWindow.h"
+#include "gui/ui/ToolWindowKeys.h"
 #include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
 #include "gui/window/HandlerGuard.h"
@@ -214,6 +215,8 @@ void SetupLibraryWindow::connectControls()
     connect(f5, &QShortcut::activated, this, &SetupLibraryWindow::refresh);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    addToolWindowKeys(*this, QStringLiteral("Setup Library"));
+    searchLeadsInto(*Search, *List);
 
     // Enter and a double click both activate a row.
     connect(List, &QAbstractItemView::activated, this, &SetupLibraryWindow::openCurrent);
