@@ -268,6 +268,14 @@ QString chassisCode(int modIndex, int chassis)
     return cell ? QString::fromLatin1(cell->code) : QString();
 }
 
+std::optional<int16_t> chassisOfCode(int modIndex, const QString& code)
+{
+    for (int16_t i = 0; i < chassisCount(modIndex); ++i)
+        if (chassisCode(modIndex, i) == code)
+            return i;
+    return std::nullopt;
+}
+
 QString chassisName(int modIndex, int chassis)
 {
     const Chassis* cell = chassisCell(modIndex, chassis);
