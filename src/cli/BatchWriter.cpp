@@ -14,10 +14,10 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
+#include <set>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <set>
 #endif
 
 namespace tw::cli {
@@ -103,8 +103,7 @@ bool BatchWriter::write(const QString& target, const QByteArray& bytes, QString*
     const QString partPath = paths::join(dir.path, partName(onDisk));
 
     QFile part(partPath);
-    if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate) || part.write(bytes) != bytes.size() ||
-        !part.flush()) {
+    if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate) || part.write(bytes) != bytes.size() || !part.flush()) {
         part.remove();
         return false;
     }
@@ -129,7 +128,9 @@ bool BatchWriter::sync()
     // One syncfs per file system holds every file and every rename of the batch.
     std::set<dev_t> devices;
     for (const Folder& dir : m_folders) {
-        struct stat info{};
+        struct stat info
+        {
+        };
         if (stat(QFile::encodeName(dir.path).constData(), &info) != 0)
             synced = false;
         else if (devices.insert(info.st_dev).second)

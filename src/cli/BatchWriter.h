@@ -25,7 +25,7 @@ public:
 private:
     struct Folder
     {
-        QString path;                 // as on disk
+        QString path;                  // as on disk
         QHash<QString, QString> names; // lower case -> as on disk
     };
     Folder& folder(const QString& path);

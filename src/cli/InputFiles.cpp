@@ -16,11 +16,9 @@ namespace {
 const QSet<QString>& everyChassisCode()
 {
     static const QSet<QString> codes = [] {
-        QSet<QString> all;
-        for (int mod = 0; mod < catalogue::ModCount; ++mod)
-            for (int chassis = 0; chassis < catalogue::chassisCount(mod); ++chassis)
-                all.insert(catalogue::chassisCode(mod, chassis));
-        return all;
+        const auto& mods = catalogue::displayOrder();
+        const QStringList all = catalogue::chassisCodes({mods.begin(), mods.end()});
+        return QSet<QString>(all.begin(), all.end());
     }();
     return codes;
 }

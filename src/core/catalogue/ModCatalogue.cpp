@@ -268,6 +268,16 @@ QString chassisCode(int modIndex, int chassis)
     return cell ? QString::fromLatin1(cell->code) : QString();
 }
 
+QStringList chassisCodes(const std::vector<int16_t>& mods)
+{
+    QStringList codes;
+    for (int16_t modIndex : mods)
+        for (int i = 0; i < chassisCount(modIndex); ++i)
+            if (!codes.contains(chassisCode(modIndex, i)))
+                codes << chassisCode(modIndex, i);
+    return codes;
+}
+
 std::optional<int16_t> chassisOfCode(int modIndex, const QString& code)
 {
     for (int16_t i = 0; i < chassisCount(modIndex); ++i)

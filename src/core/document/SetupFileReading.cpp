@@ -73,8 +73,8 @@ SetupFileRead readSetupForOpening(const QString& path, const QString& fileTitle)
     if (image.size() < format::SignatureLength)
         // Open has always said "something wrong" of a file too short for a signature, and "not a setup
         // file" of an empty one.
-        return failed(fileTitle, ReadReason::NotASetupFile, image.size() == 0 ? UserMessage{msg::NotASetupFile}
-                                                                   : SomethingWrongWithBeep);
+        return failed(fileTitle, ReadReason::NotASetupFile,
+                      image.size() == 0 ? UserMessage{msg::NotASetupFile} : SomethingWrongWithBeep);
     if (!fileops::hasSetupSignature(image))
         return failed(fileTitle, ReadReason::NotASetupFile, UserMessage{msg::NotASetupFile});
     SetupFileRead read;

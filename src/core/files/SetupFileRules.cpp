@@ -103,11 +103,7 @@ std::optional<ModYearDialog> modYearDialogFor(const SetupImage& image)
 
 QString BuildOpenFilter(const std::vector<int16_t>& mods)
 {
-    QStringList codes;
-    for (int16_t mod : mods)
-        for (int i = 0; i < catalogue::chassisCount(mod); ++i)
-            if (!codes.contains(catalogue::chassisCode(mod, i)))
-                codes << catalogue::chassisCode(mod, i);
+    const QStringList codes = catalogue::chassisCodes(mods);
     const auto patterns = [&codes](const QString& end) {
         QString list;
         for (const QString& code : codes)

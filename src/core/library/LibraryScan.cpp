@@ -51,10 +51,7 @@ bool cancelled(const std::atomic_bool* cancel)
 InstalledMods::InstalledMods(const QString& installDir) : mods(installedModIndexes(installDir))
 {
     std::sort(mods.begin(), mods.end());
-    for (int16_t mod : mods)
-        for (int i = 0; i < chassisCount(mod); ++i)
-            if (!codes.contains(chassisCode(mod, i)))
-                codes << chassisCode(mod, i);
+    codes = chassisCodes(mods);
 }
 
 bool hasSetupExtension(const QString& fileName, const InstalledMods& installed)

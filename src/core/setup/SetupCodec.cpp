@@ -74,9 +74,8 @@ DecodeResult decodeSetup(const SetupImage& image, SetupDataTable& table, const G
     for (int r = setupslots::FirstRatioSlot; r <= setupslots::LastRatioSlot; ++r)
         correctGearSet(table, gears, r);
 
-    requireSymmetryByte(image);
     DecodeResult result;
-    result.asymmetricChecked = image.readByte(setupslots::SymmetryByteOffset) == 0;
+    result.asymmetricChecked = sidesMayDiffer(image);
 
     const bool wings = setupslots::modHasWingFields(modIndex);
     for (int s : {setupslots::FrontWingSlot, setupslots::RearWingSlot})
@@ -92,6 +91,12 @@ float drivetrainValue(const SetupDataText& text, const setupslots::DrivetrainLis
     // As the float Minimum that places the list, so the value saved is the one the list shows.
     const int16_t lower = num::toInt16(num::readNumberF(text[row][1]));
     return static_cast<float>(lower + list.valueStep * position);
+}
+
+bool sidesMayDiffer(const SetupImage& image)
+{
+    requireSymmetryByte(image);
+    return image.readByte(setupslots::SymmetryByteOffset) == 0;
 }
 
 void EncodeSetup(SetupImage& image, const SetupDataTable& table, const SetupDataText& text,

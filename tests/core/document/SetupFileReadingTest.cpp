@@ -67,8 +67,8 @@ private slots:
             << "x.lo1" << QByteArray("PG") << ReadReason::NotASetupFile << wrong << none << 0 << ReadReason::Read;
         QTest::newRow("text") << "x.lo1" << QByteArray("not a setup file") << ReadReason::NotASetupFile
                               << msg::NotASetupFile << none << 0 << ReadReason::Read;
-        QTest::newRow("signature, wrong size") << "x.lo1" << shortFile.left(100) << ReadReason::WrongSize << wrong
-                                               << none << 0 << ReadReason::Read;
+        QTest::newRow("signature, wrong size")
+            << "x.lo1" << shortFile.left(100) << ReadReason::WrongSize << wrong << none << 0 << ReadReason::Read;
         QTest::newRow("huge") << "x.lo1" << shortFile + QByteArray(8 << 20, '\0') << ReadReason::WrongSize << wrong
                               << none << 0 << ReadReason::Read;
         QTest::newRow("code of one mod") << "x.be1" << shortFile << ReadReason::Read << none << "1966" << 0
@@ -76,10 +76,10 @@ private slots:
         QTest::newRow("shared code, short: the old-format question")
             << "x.lo1" << shortFile << ReadReason::Read << none << "1965 1967" << 2 << ReadReason::ModAmbiguous;
         QTest::newRow("shared code, long, no wing: the new-format question")
-            << "x.lo1" << withRearWing(longFile, -1.0f) << ReadReason::Read << none << "1965 1966 1967 1967F2 1969 1969EX"
-            << 1 << ReadReason::ModAmbiguous;
-        QTest::newRow("a code no mod has") << "x.zz1" << shortFile << ReadReason::Read << none << none << 2
-                                           << ReadReason::ModUnknown;
+            << "x.lo1" << withRearWing(longFile, -1.0f) << ReadReason::Read << none
+            << "1965 1966 1967 1967F2 1969 1969EX" << 1 << ReadReason::ModAmbiguous;
+        QTest::newRow("a code no mod has")
+            << "x.zz1" << shortFile << ReadReason::Read << none << none << 2 << ReadReason::ModUnknown;
     }
     void readsAndTellsWhy()
     {
