@@ -60,6 +60,11 @@ QString readProblem(const document::SetupFileRead& read)
     }
 }
 
+QString readProblem(document::ReadReason reason)
+{
+    return reasonText(reason, QString());
+}
+
 QString openProblem(document::ReadReason reason, int16_t mod)
 {
     return reasonText(reason, catalogue::modName(mod));

@@ -12,6 +12,8 @@ namespace tw::cli::messages {
 
 // The problem of a file that was read: its reason's words with the file's details.
 QString readProblem(const document::SetupFileRead& read);
+// A reason that needs no detail of the file: no such file, cannot be read, not a setup file.
+QString readProblem(document::ReadReason reason);
 // The problem of a file that could not be opened as a document of mod.
 QString openProblem(document::ReadReason reason, int16_t mod);
 

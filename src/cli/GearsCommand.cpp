@@ -13,14 +13,10 @@ namespace tw::cli {
 
 namespace {
 
+// The sheet's numbers come from single-precision values: each prints as its float's shortest text.
 template <typename T> QJsonValue orNull(const std::optional<T>& value)
 {
-    return value ? QJsonValue(static_cast<double>(*value)) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonValue floatOrNull(const std::optional<float>& value)
-{
-    return value ? QJsonValue(storedNumber(*value)) : QJsonValue(QJsonValue::Null);
+    return value ? QJsonValue(storedNumber(static_cast<double>(*value))) : QJsonValue(QJsonValue::Null);
 }
 
 QByteArray jsonOf(const QString& path, const gearing::GearingSheet& sheet)
@@ -32,8 +28,8 @@ QByteArray jsonOf(const QString& path, const gearing::GearingSheet& sheet)
                                          : QJsonValue(QJsonValue::Null);
         gears.append(QJsonObject{{QStringLiteral("gear"), row.gear},
                                  {QStringLiteral("gear_set"), row.gearSet},
-                                 {QStringLiteral("ratio"), floatOrNull(row.ratio)},
-                                 {QStringLiteral("overall"), floatOrNull(row.overall)},
+                                 {QStringLiteral("ratio"), orNull(row.ratio)},
+                                 {QStringLiteral("overall"), orNull(row.overall)},
                                  {QStringLiteral("top_speed"), orNull(row.topSpeed)},
                                  {QStringLiteral("band"), band},
                                  {QStringLiteral("shift_at"), orNull(row.shiftAt)},

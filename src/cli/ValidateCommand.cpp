@@ -40,7 +40,7 @@ int runValidate(CliSession& session, const QCommandLineParser& parser, const QSt
                               (problems.isEmpty() ? QStringLiteral("ok") : problems.join(QStringLiteral("; "))));
         } catch (const std::bad_alloc&) {
             // One file's problem; the batch goes on.
-            session.fail(path, messages::readProblem({document::ReadReason::CannotBeRead}));
+            session.fail(path, messages::readProblem(document::ReadReason::CannotBeRead));
         }
     }
     return session.status();
