@@ -1,5 +1,5 @@
 // tunewright-cli over batches of setup files of six mods, start-up included, as a script runs it:
-// validate, and report and convert into a folder, on disk and in memory (/dev/shm). A batch writes each
+// validate, and report and convert into a new folder, on disk and in memory (/dev/shm). A batch writes each
 // file under a temporary name, renames it and syncs once at the end, so the disk's share is one sync;
 // convert -o at 1,000, 10,000 and 100,000 files shows that the time grows with the batch alone.
 #include "common/Fixtures.h"
@@ -10,6 +10,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 using namespace tw::test;
 
@@ -47,6 +53,10 @@ QString batchFolder(const QString& dir, int count)
         writeFile(QStringLiteral("%1/s%2.%3").arg(folder).arg(i, 6, 10, QLatin1Char('0')).arg(Defaults[kind][1]),
                   bytes[kind]);
     }
+#ifdef Q_OS_UNIX
+    // The batch on disk before any run, so that no run's sync writes the batch itself.
+    ::sync();
+#endif
     return name;
 }
 
@@ -63,38 +73,45 @@ class CliBench : public QObject
 
     QTemporaryDir m_dir;
 
-    void filesPerSecond(const QStringList& arguments, int count, const QString& what)
+    // outputParent: where each run writes into a new folder (-o), empty for validate.
+    void filesPerSecond(const QStringList& arguments, int count, const QString& what,
+                        const QString& outputParent = QString())
     {
         const QString batch = batchFolder(m_dir.path(), count);
         QElapsedTimer timer;
+        qint64 elapsed = 1;
+        // Removed after the measurement: deleting a batch is no part of writing it.
+        std::vector<std::unique_ptr<QTemporaryDir>> outputs;
         QBENCHMARK_ONCE
         {
+            QStringList run = arguments;
+            if (!outputParent.isEmpty()) {
+                outputs.push_back(
+                    std::make_unique<QTemporaryDir>(outputParent + QStringLiteral("/tunewright-bench-XXXXXX")));
+                run << QStringLiteral("-o") << outputs.back()->filePath(QStringLiteral("out"));
+            }
             timer.start();
-            runCli(arguments + QStringList{QStringLiteral("--recursive"), batch}, m_dir.path());
+            runCli(run + QStringList{QStringLiteral("--recursive"), batch}, m_dir.path());
+            elapsed = std::max<qint64>(timer.elapsed(), 1);
         }
-        qInfo("%s, %d files: %.0f files a second", qPrintable(what), count,
-              count * 1000.0 / double(std::max<qint64>(timer.elapsed(), 1)));
+        qInfo("%s, %d files: %.0f files a second", qPrintable(what), count, count * 1000.0 / double(elapsed));
     }
 
 private slots:
     void cliValidate10000Files() { filesPerSecond({"validate"}, FileCount, "validate"); }
 
-    void cliReport10000Files()
-    {
-        filesPerSecond({"report", "-o", m_dir.filePath("reports")}, FileCount, "report -o to disk");
-    }
+    void cliReport10000Files() { filesPerSecond({"report"}, FileCount, "report -o to disk", m_dir.path()); }
 
     void cliReport10000FilesIntoMemory()
     {
         if (!haveMemoryFolder())
             QSKIP("no folder in memory");
-        QTemporaryDir memory(QStringLiteral("/dev/shm/tunewright-bench-XXXXXX"));
-        filesPerSecond({"report", "-o", memory.path()}, FileCount, "report -o into memory");
+        filesPerSecond({"report"}, FileCount, "report -o into memory", QStringLiteral("/dev/shm"));
     }
 
     void cliConvert10000Files()
     {
-        filesPerSecond({"convert", "--to", "long", "-o", m_dir.filePath("converted")}, FileCount, "convert -o to disk");
+        filesPerSecond({"convert", "--to", "long"}, FileCount, "convert -o to disk", m_dir.path());
     }
 
     void cliConvertIntoMemory_data()
@@ -109,8 +126,7 @@ private slots:
         QFETCH(int, count);
         if (!haveMemoryFolder())
             QSKIP("no folder in memory");
-        QTemporaryDir memory(QStringLiteral("/dev/shm/tunewright-bench-XXXXXX"));
-        filesPerSecond({"convert", "--to", "long", "-o", memory.path()}, count, "convert -o into memory");
+        filesPerSecond({"convert", "--to", "long"}, count, "convert -o into memory", QStringLiteral("/dev/shm"));
     }
 };
 

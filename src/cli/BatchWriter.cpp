@@ -72,6 +72,29 @@ bool syncPath(const QString& path, bool wholeFileSystem)
 }
 #endif
 
+// The bytes in a new file, without syncing it.
+bool writeWhole(const QString& path, const QByteArray& bytes)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            break;
+        done += put;
+    }
+    return ::close(fd) == 0 && done == bytes.size();
+#else
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+#endif
+}
+
 } // namespace
 
 BatchWriter::Folder& BatchWriter::folder(const QString& path)
@@ -102,12 +125,10 @@ bool BatchWriter::write(const QString& target, const QByteArray& bytes, QString*
     const QString finalPath = paths::join(dir.path, onDisk);
     const QString partPath = paths::join(dir.path, partName(onDisk));
 
-    QFile part(partPath);
-    if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate) || part.write(bytes) != bytes.size() || !part.flush()) {
-        part.remove();
+    if (!writeWhole(partPath, bytes)) {
+        QFile::remove(partPath);
         return false;
     }
-    part.close();
     std::error_code error;
     std::filesystem::rename(fsPath(partPath), fsPath(finalPath), error);
     if (error) {
