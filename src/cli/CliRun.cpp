@@ -113,7 +113,7 @@ QString programDirectory(const QCommandLineParser& parser)
     QString directory = parser.isSet(ProgramDir) ? parser.value(ProgramDir) : QCoreApplication::applicationDirPath();
     for (int mod = 0; mod < catalogue::ModCount; ++mod)
         for (const QString& name : {catalogue::setupDataFileName(mod), catalogue::gearDataFileName(mod)})
-            if (!paths::fileExists(paths::join(directory, name)))
+            if (!paths::anyEntryMatches(paths::join(directory, name)))
                 throw UsageError(QStringLiteral("%1 is no Tunewright program folder: it has no \"%2\"; "
                                                 "--program-dir names one")
                                      .arg(directory, name));

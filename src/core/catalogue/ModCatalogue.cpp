@@ -338,7 +338,7 @@ const std::array<int16_t, ModCount>& displayOrder()
 
 bool isModInstalled(const QString& installDir, int index)
 {
-    return paths::fileExists(installDir + executableName(index));
+    return paths::anyEntryMatches(installDir + executableName(index));
 }
 
 std::vector<int16_t> installedModIndexes(const QString& installDir)

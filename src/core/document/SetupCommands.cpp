@@ -38,7 +38,7 @@ void decodeInto(SetupContent& content, const SetupImage& image)
 {
     content.Image = image;
     content.AsymmetricChecked =
-        decodeSetup(image, content.SetupData, content.GearData, content.ModIndex).asymmetricChecked;
+        decodeIntoTable(image, content.SetupData, content.GearData, content.ModIndex).asymmetricChecked;
     selectDrivetrainPositions(content);
 }
 

@@ -213,7 +213,7 @@ void checkDrivetrainFits(const SetupDataTable& table, const GearDataTable& gears
 
 void checkShowable(const SetupImage& image, SetupDataTable table, const GearDataTable& gears, int16_t modIndex)
 {
-    decodeSetup(image, table, gears, modIndex);
+    decodeIntoTable(image, table, gears, modIndex);
     checkDrivetrainFits(table, gears);
 }
 

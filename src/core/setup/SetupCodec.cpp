@@ -65,7 +65,8 @@ bool ratioMatchesGearSet(float ratio, const GearDataTable& gears, int gearSet)
     return gears.ratio(gearSet) == ratioAsCompared(ratio);
 }
 
-DecodeResult decodeSetup(const SetupImage& image, SetupDataTable& table, const GearDataTable& gears, int16_t modIndex)
+DecodeResult decodeIntoTable(const SetupImage& image, SetupDataTable& table, const GearDataTable& gears,
+                             int16_t modIndex)
 {
     for (int s = 0; s <= setupslots::ChassisHalfLast; ++s)
         slotRow(table, s).Current = readSlotValue(image, s);

@@ -36,7 +36,8 @@ float readSlotValue(const SetupImage& image, int slot);
 // rounded to 3 decimals equals the set's RatioValue. RangeError for a set outside the gear table.
 bool ratioMatchesGearSet(float ratio, const GearDataTable& gears, int gearSet);
 
-DecodeResult decodeSetup(const SetupImage& image, SetupDataTable& table, const GearDataTable& gears, int16_t modIndex);
+DecodeResult decodeIntoTable(const SetupImage& image, SetupDataTable& table, const GearDataTable& gears,
+                             int16_t modIndex);
 
 void EncodeSetup(SetupImage& image, const SetupDataTable& table, const SetupDataText& text,
                  const DrivetrainPositions& drivetrain, bool asymmetricChecked, int16_t modIndex);
