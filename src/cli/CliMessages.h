@@ -1,5 +1,6 @@
-// Every problem tunewright-cli reports, worded once. A file that cannot be read or opened is worded by
-// the reason the read gave; the rest are the command line's own.
+// Every problem tunewright-cli reports, worded once: the problems of files and the usage errors. A file
+// that cannot be read or opened is worded by the reason the read gave; the rest are the command line's
+// own.
 #pragma once
 
 #include "core/document/SetupFileReading.h"
@@ -29,5 +30,36 @@ inline const QString NoPlayersFolder = QStringLiteral("no Players folder: not a 
 inline const QString SettingsNotWritten = QStringLiteral("cannot be written");
 // Two inputs whose outputs would have one name.
 QString outputCollision(const QString& first, const QString& second, const QString& target);
+
+// Usage errors: the command cannot run with its arguments.
+inline const QString NoCommand = QStringLiteral("no command given");
+inline QString noSuchCommand(const QString& word)
+{
+    return QStringLiteral("no command \"%1\"").arg(word);
+}
+inline QString takesFiles(const QString& command, const QString& syntax)
+{
+    return QStringLiteral("%1 takes %2").arg(command, syntax);
+}
+inline QString noProgramFolder(const QString& directory, const QString& missingFile)
+{
+    return QStringLiteral("%1 is no Tunewright program folder: it has no \"%2\"; --program-dir names one")
+        .arg(directory, missingFile);
+}
+inline QString noSuchMod(const QString& name, const QStringList& mods)
+{
+    return QStringLiteral("--mod %1: no such mod; the mods are %2").arg(name, mods.join(QStringLiteral(", ")));
+}
+inline QString unitsNotKnown(const QString& units)
+{
+    return QStringLiteral("--units takes english or metric, not %1").arg(units);
+}
+inline const QString FormatNotKnown = QStringLiteral("--to takes short or long");
+inline const QString ConvertNeedsATarget = QStringLiteral("convert writes either into -o DIR or --in-place");
+inline const QString ReportsNeedAFolder = QStringLiteral("the reports of several files need -o DIR");
+inline QString outputRefused(const QString& directory, const QString& why)
+{
+    return QStringLiteral("-o %1: %2").arg(directory, why);
+}
 
 } // namespace tw::cli::messages

@@ -1,5 +1,6 @@
 #include "cli/CliRun.h"
 
+#include "cli/CliMessages.h"
 #include "cli/InputFiles.h"
 #include "cli/Subcommand.h"
 
@@ -114,9 +115,7 @@ QString programDirectory(const QCommandLineParser& parser)
     for (int mod = 0; mod < catalogue::ModCount; ++mod)
         for (const QString& name : {catalogue::setupDataFileName(mod), catalogue::gearDataFileName(mod)})
             if (!paths::anyEntryMatches(paths::join(directory, name)))
-                throw UsageError(QStringLiteral("%1 is no Tunewright program folder: it has no \"%2\"; "
-                                                "--program-dir names one")
-                                     .arg(directory, name));
+                throw UsageError(messages::noProgramFolder(directory, name));
     return directory;
 }
 
@@ -131,8 +130,7 @@ std::optional<int16_t> chosenMod(const QCommandLineParser& parser)
             return index;
         names << catalogue::modName(index);
     }
-    throw UsageError(QStringLiteral("--mod %1: no such mod; the mods are %2")
-                         .arg(parser.value(Mod), names.join(QStringLiteral(", "))));
+    throw UsageError(messages::noSuchMod(parser.value(Mod), names));
 }
 
 int runCommand(const Subcommand& command, const QStringList& arguments)
@@ -154,7 +152,7 @@ int runCommand(const Subcommand& command, const QStringList& arguments)
     }
     QStringList files = parser.positionalArguments().mid(1);
     if (files.size() < command.minFiles || (command.maxFiles >= 0 && files.size() > command.maxFiles))
-        throw UsageError(QStringLiteral("%1 takes %2").arg(command.name, command.filesSyntax));
+        throw UsageError(messages::takesFiles(command.name, command.filesSyntax));
     if (manyFiles && parser.isSet(Recursive))
         files = setupFilesBelow(files);
     CliSession session(programDirectory(parser), chosenMod(parser));
@@ -185,10 +183,10 @@ int runCli(const QStringList& arguments)
             return ExitOk;
         }
         if (word.isEmpty())
-            throw UsageError(QStringLiteral("no command given"));
+            throw UsageError(messages::NoCommand);
         const Subcommand* command = findCommand(word);
         if (!command)
-            throw UsageError(QStringLiteral("no command \"%1\"").arg(word));
+            throw UsageError(messages::noSuchCommand(word));
         return runCommand(*command, arguments);
     } catch (const UsageError& error) {
         printTo(

@@ -21,7 +21,7 @@ bool shortChosen(const QCommandLineParser& parser)
 {
     const QString format = parser.value(To);
     if (format != QLatin1String("short") && format != QLatin1String("long"))
-        throw UsageError(QStringLiteral("--to takes short or long"));
+        throw UsageError(messages::FormatNotKnown);
     return format == QLatin1String("short");
 }
 
@@ -30,7 +30,7 @@ int runConvert(CliSession& session, const QCommandLineParser& parser, const QStr
     const bool toShort = shortChosen(parser);
     const std::optional<QString> directory = outputDirectory(parser);
     if (directory.has_value() == parser.isSet(InPlace))
-        throw UsageError(QStringLiteral("convert writes either into -o DIR or --in-place"));
+        throw UsageError(messages::ConvertNeedsATarget);
     const QStringList targets =
         directory ? plannedOutputs(*directory, files, [](const QString& name) { return name; }) : files;
     const bool json = jsonChosen(parser);

@@ -71,8 +71,8 @@ QStringList plannedOutputs(const QString& directory, const QStringList& inputs,
         const QString output = paths::join(folder, outputName(paths::fileName(inputs[i])));
         const QString key = output.toLower();
         if (const auto found = taken.constFind(key); found != taken.cend())
-            throw UsageError(QStringLiteral("-o %1: %2")
-                                 .arg(directory, messages::outputCollision(inputs[*found], inputs[i], output)));
+            throw UsageError(
+                messages::outputRefused(directory, messages::outputCollision(inputs[*found], inputs[i], output)));
         taken.insert(key, i);
         outputs << output;
     }

@@ -18,7 +18,7 @@ int runReport(CliSession& session, const QCommandLineParser& parser, const QStri
 {
     const std::optional<QString> directory = outputDirectory(parser);
     if (!directory && files.size() > 1)
-        throw UsageError(QStringLiteral("the reports of several files need -o DIR"));
+        throw UsageError(messages::ReportsNeedAFolder);
     const QStringList targets = directory ? plannedOutputs(*directory, files, reportFileName) : QStringList();
     const bool json = jsonChosen(parser);
     BatchWriter writer;
