@@ -136,6 +136,7 @@ bool BatchWriter::write(const QString& target, const QByteArray& bytes, QString*
         return false;
     }
     dir.names.insert(onDisk.toLower(), onDisk);
+    dir.written = true;
     m_written.push_back(finalPath);
     if (written)
         *written = finalPath;
@@ -149,6 +150,8 @@ bool BatchWriter::sync()
     // One syncfs per file system holds every file and every rename of the batch.
     std::set<dev_t> devices;
     for (const Folder& dir : m_folders) {
+        if (!dir.written)
+            continue;
         struct stat info
         {
         };
@@ -161,7 +164,7 @@ bool BatchWriter::sync()
     for (const QString& path : m_written)
         synced = syncPath(path, false) && synced;
     for (const Folder& dir : m_folders)
-        synced = syncPath(dir.path, false) && synced;
+        synced = (!dir.written || syncPath(dir.path, false)) && synced;
 #else
     for (const QString& path : m_written) {
         QFile file(path);

@@ -27,6 +27,7 @@ private:
     {
         QString path;                  // as on disk
         QHash<QString, QString> names; // lower case -> as on disk
+        bool written = false;
     };
     Folder& folder(const QString& path);
 
