@@ -70,8 +70,11 @@ QString topHelp()
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("One of the commands below."),
                                  QStringLiteral("command [options] FILE..."));
     QString text = parser.helpText() + QStringLiteral("\nCommands:\n");
+    qsizetype width = 0;
     for (const Subcommand& command : subcommands())
-        text += QStringLiteral("  %1  %2\n").arg(command.name.leftJustified(9), command.summary);
+        width = std::max(width, command.name.size());
+    for (const Subcommand& command : subcommands())
+        text += QStringLiteral("  %1  %2\n").arg(command.name.leftJustified(width), command.summary);
     return text + QStringLiteral("\n\"%1 COMMAND --help\" shows the options of a command.\n").arg(programName()) +
            ExitHelp;
 }
