@@ -3,7 +3,7 @@
 # apt-get; otherwise it prints the one line to run and fails.
 set -euo pipefail
 packages=(g++ cmake make qt6-base-dev fonts-liberation xvfb xdotool imagemagick python3 clang libclang-rt-14-dev
-          clang-format clang-tidy)
+          clang-format clang-tidy findutils coreutils tar)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

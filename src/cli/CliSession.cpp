@@ -5,6 +5,7 @@
 #include "core/files/FileMessages.h"
 #include "core/files/ModYearChoices.h"
 #include "core/files/SetupFileRules.h"
+#include "core/platform/Files.h"
 #include "core/platform/Paths.h"
 
 #include <QFileInfo>
@@ -50,6 +51,8 @@ QString readFailure(const QString& path, const UserMessage& message)
 {
     if (message.text == fileops::messages::NotASetupFile)
         return QStringLiteral("not a Kvo setup file");
+    if (message.text == files::readFaultText(files::ReadFault::NameNotUtf8))
+        return message.text;
     if (!QFileInfo(paths::resolve(path)).isFile())
         return QStringLiteral("no such file");
     return QStringLiteral("cannot be read as a setup file");

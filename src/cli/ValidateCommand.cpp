@@ -4,8 +4,6 @@
 #include "core/platform/Files.h"
 #include "core/platform/Paths.h"
 
-#include <QFileInfo>
-
 namespace tw::cli {
 
 namespace {
@@ -28,13 +26,17 @@ QStringList problemsOf(CliSession& session, const QString& path, const QByteArra
 int runValidate(CliSession& session, const QCommandLineParser&, const QStringList& files)
 {
     for (const QString& path : files) {
-        const std::optional<QByteArray> bytes = files::readRegularFile(path);
-        if (!bytes) {
-            const bool missing = !QFileInfo::exists(paths::resolve(path));
-            session.fail(path, missing ? QStringLiteral("no such file") : QStringLiteral("cannot be read"));
+        const files::FileRead read = files::readFileAtMost(path, format::LongLength);
+        if (read.fault == files::ReadFault::TooLarge) {
+            session.markFailed();
+            session.print(path + QStringLiteral(": ") + fileops::sizeProblem(read.size));
             continue;
         }
-        const QStringList problems = problemsOf(session, path, *bytes);
+        if (!read) {
+            session.fail(path, files::readFaultText(read.fault));
+            continue;
+        }
+        const QStringList problems = problemsOf(session, path, read.bytes);
         if (!problems.isEmpty())
             session.markFailed();
         session.print(path + QStringLiteral(": ") +

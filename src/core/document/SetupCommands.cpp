@@ -55,6 +55,10 @@ std::variant<SetupImage, UserMessage> readSetupCandidate(const QString& path)
     try {
         if (fileops::readSetupBuffer(path, buffer))
             return buffer;
+    } catch (const SetupFileError& error) {
+        if (error.fault() == files::ReadFault::NameNotUtf8)
+            return UserMessage{files::readFaultText(error.fault()), MessageIcon::Warning};
+        return UserMessage{msg::SomethingWrong, MessageIcon::Information, {}, true};
     } catch (const std::exception&) {
         // Unreadable, or 1 to 3 bytes: something is wrong with the file itself.
         return UserMessage{msg::SomethingWrong, MessageIcon::Information, {}, true};

@@ -13,6 +13,12 @@ inline QString notCopied(const QString& fileName, const QString& folder)
 {
     return QStringLiteral("%1 could not be copied to %2.  The file there is as it was.").arg(fileName, folder);
 }
+inline QString copiedWithoutNotes(const QString& fileName, const QString& folder)
+{
+    return QStringLiteral("%1 was copied to %2, but its notes could not be.  The notes there belong to the "
+                          "setup it replaced.")
+        .arg(fileName, folder);
+}
 inline QString notesNotSaved(const QString& fileName)
 {
     return QStringLiteral("The notes of %1 could not be saved.  The notes file is as it was.").arg(fileName);

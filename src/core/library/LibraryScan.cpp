@@ -151,7 +151,8 @@ LibraryScan scanInstallation(const QString& installDir, const ScanProgress& prog
         // The size alone rules most strangers out before anything is read.
         std::optional<QByteArray> bytes;
         if (size == format::ShortLength || size == format::LongLength)
-            bytes = files::readRegularFile(candidate.info.filePath());
+            if (files::FileRead read = files::readFileAtMost(candidate.info.filePath(), format::LongLength))
+                bytes = std::move(read.bytes);
         std::optional<LibraryEntry> entry;
         if (bytes)
             entry = entryOf(candidate.info.filePath(), *bytes, installed);

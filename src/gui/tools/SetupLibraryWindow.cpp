@@ -2,6 +2,7 @@
 
 #include "core/catalogue/ModCatalogue.h"
 #include "core/library/LibraryMessages.h"
+#include "core/library/SetupCopy.h"
 #include "core/library/SetupNotes.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Files.h"
@@ -384,13 +385,16 @@ void SetupLibraryWindow::copyToTrack(const QString& player, const QString& track
             continue;
         if (QFileInfo::exists(target) && !dialogs.askYesNo(msg::overwrite(name, player, track)))
             continue;
-        const std::optional<QByteArray> bytes = files::readRegularFile(source);
-        const bool copied = bytes && files::replaceFile(target, [&bytes](QIODevice& device) {
-                                return files::writeAll(device, *bytes);
-                            });
-        // The notes go with the setup; notes left from the file it replaced would describe another setup.
-        if (!copied || !library::writeNotes(target, library::readNotes(source)))
+        switch (library::copySetupWithNotes(source, target)) {
+        case library::CopyOutcome::Copied:
+            break;
+        case library::CopyOutcome::TargetAsItWas:
             dialogs.message(msg::notCopied(name, folder), MessageIcon::Warning);
+            break;
+        case library::CopyOutcome::SetupWithoutNotes:
+            dialogs.message(msg::copiedWithoutNotes(name, folder), MessageIcon::Warning);
+            break;
+        }
     }
     // Shown now rather than when the folder's watch reports it.
     m_scanner.scan(m_scanner.installDir());

@@ -45,6 +45,14 @@ struct PathNames
     QString track;
 };
 
+// The user's own file's name to start from; a default's name would only be refused again.
+QString saveAsInitialName(const SetupDocument& document, const QString& extension)
+{
+    if (document.SetupFileName.isEmpty() || fileops::isDefaultSetupName(document.SetupFileName))
+        return "*." + extension;
+    return document.SetupFileName;
+}
+
 PathNames playerAndTrack(const QString& path)
 {
     const QString trackDir = paths::directoryOf(paths::normalize(path));
@@ -69,10 +77,7 @@ FileDialogRequest FileCommands::openRequest() const
 
 bool FileCommands::saveFirstIfWanted()
 {
-    if (!m_ctx.state.Document.isModified() || !m_ctx.dialogs.askYesNo(msg::SaveFirst))
-        return true;
-    // The user wants the edits kept: a save that was refused or failed stops the command.
-    return save();
+    return settleUnsavedChanges(m_ctx);
 }
 
 std::optional<SetupImage> FileCommands::readChosenFile(const QString& path, bool forImport)
@@ -188,10 +193,9 @@ bool FileCommands::writeSetup(const QString& path, const QString& fileTitle, std
 bool FileCommands::save()
 {
     FormState& s = m_ctx.state;
-    if (fileops::isDefaultSetupName(s.Document.SetupFileName)) {
-        m_ctx.dialogs.message(msg::DefaultNotOverwritten, MessageIcon::Information);
-        return false;
-    }
+    // The default beside the program is never overwritten: the edits go to a file of the user's own.
+    if (fileops::isDefaultSetupName(s.Document.SetupFileName))
+        return saveAs();
     const QString path = paths::join(m_ctx.directories->SetupDirectory(), s.Document.SetupFileName);
     // Saving a file over itself asks nothing; another file at that path (another player or track chosen
     // since, or a file that appeared there) is asked about.
@@ -208,23 +212,28 @@ void FileCommands::MnuSave_Click()
 
 void FileCommands::MnuSaveAs_Click()
 {
+    m_ctx.state.trace("MnuSaveAs_Click");
+    saveAs();
+}
+
+bool FileCommands::saveAs()
+{
     FormState& s = m_ctx.state;
-    s.trace("MnuSaveAs_Click");
     const QString extension = catalogue::chassisCode(s.Document.ModIndex, s.Document.ChassisIndex) +
                               QString::number(s.Document.FormulaIndex + 1);
     FileDialogRequest request;
     request.filter = "." + extension;
     request.overwritePrompt = true;
     request.hideReadOnly = true;
-    request.initialName = paths::join(m_ctx.directories->SetupDirectory(), "*." + extension);
+    request.initialName = paths::join(m_ctx.directories->SetupDirectory(), saveAsInitialName(s.Document, extension));
     const FileDialogResult chosen = m_ctx.dialogs.saveFile(request);
     if (chosen.cancelled)
-        return;
+        return false;
     const fileops::SaveAsName name = fileops::saveAsName(chosen.path, chosen.fileTitle, extension);
     // The dialog asked about the name as typed; a different name that exists is asked about here.
     if (name.path != chosen.path && FileExists(name.path) && !m_ctx.dialogs.askYesNo(msg::Overwrite))
-        return;
-    writeSetup(name.path, name.fileTitle, s.Document.ShortFormat);
+        return false;
+    return writeSetup(name.path, name.fileTitle, s.Document.ShortFormat);
 }
 
 void FileCommands::MnuShortFormat_Click()

@@ -302,6 +302,7 @@ void StartupForm::Form_Load()
 
     s.CommandLine = platform.commandLine();
     s.StartedWithFile = s.CommandLine.isEmpty() ? 0 : -1;
+    h.loader.CheckLauncherPath();
     s.ModSelectArmed = -1;
     s.TrackSelectArmed = 0;
     s.FormulaSelectArmed = -1;

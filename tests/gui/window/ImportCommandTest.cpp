@@ -124,7 +124,7 @@ private slots:
         FileWindow w;
         w.controls().CmdInc[0]->click();
         const QStringList before = w.shown();
-        w.dialogs().expectQuestion(false, msg::SaveFirst);
+        w.dialogs().expectSaveChanges(SaveChoice::DontSave);
         importFile(w, true, bytes);
         QCOMPARE(w.dialogs().messageTexts(), QStringList{msg::NotASetupFile});
         QCOMPARE(w.shown(), before);

@@ -213,7 +213,7 @@ private slots:
         const QString path = w.put(name, bytes, "Bob", "Spa");
         if (QByteArray(QTest::currentDataTag()) == "a FIFO")
             QVERIFY(makeFifo(path));
-        w.dialogs().expectQuestion(false, msg::SaveFirst);
+        w.dialogs().expectSaveChanges(SaveChoice::DontSave);
         std::optional<FileWindow::ModYearAnswer> answer;
         if (dialog != NoDialog)
             answer = {ModYearDialog(dialog), 0};

@@ -90,14 +90,25 @@ private slots:
         QCOMPARE(saved.readFloat(ThirdGearRatioOffset), w.state().Document.GearData.ratio(index));
     }
 
-    void saveRefusesTheDefaultSetup()
+    // Save on a setup based on a default is Save As: cancelled, nothing is written anywhere.
+    void saveOnTheDefaultSetupIsSaveAs()
     {
         FileWindow w;
         const QStringList before = w.shown();
+        w.dialogs().expectSaveFileCancelled();
         w.files().MnuSave_Click();
-        QCOMPARE(w.dialogs().messageTexts(), QStringList{msg::DefaultNotOverwritten});
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(w.dialogs().messageTexts(), QStringList());
         QCOMPARE(QDir(w.h.installation.trackDir("Ann", "Monza")).entryList(QDir::Files), QStringList());
         QCOMPARE(w.shown(), before);
+
+        const QString dir = w.h.installation.trackDir("Ann", "Monza");
+        w.dialogs().expectSaveFile(dir + "/mine");
+        w.files().MnuSave_Click();
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(w.state().Document.SetupFileName, QString("mine.bb1"));
+        QVERIFY(QFile::exists(dir + "/mine.bb1"));
+        QVERIFY(!w.state().Document.isModified());
     }
 
     // Save As converts only 1965 and 1967 setups, to the format the menu has ticked.

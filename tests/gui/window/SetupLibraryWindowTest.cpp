@@ -106,7 +106,7 @@ private slots:
         l.w.form().runUserAction("up", [&] { l.w.form().context().steps->CmdInc_Click(0); });
         QVERIFY(l.w.state().Document.isModified());
         l.select(l.fast);
-        l.w.dialogs().expectQuestion(false, fileops::messages::SaveFirst);
+        l.w.dialogs().expectSaveChanges(SaveChoice::DontSave);
         l.w.dialogs().expectModYear(ModYearDialog::OldFormat, 0);
         QTest::keyClick(l.library->List, Qt::Key_Return);
 
