@@ -1,6 +1,8 @@
 // The texts the setup library shows, in one place so the window and its tests agree on them.
 #pragma once
 
+#include "core/platform/Files.h"
+
 #include <QString>
 
 namespace tw::library::messages {
@@ -33,6 +35,15 @@ inline QString leftOut(int count)
 {
     return count == 1 ? QStringLiteral("1 file left out: not a setup file, unreadable or of neither size")
                       : QStringLiteral("%1 files left out: not setup files, unreadable or of neither size").arg(count);
+}
+// With how many of them have a name that is not valid UTF-8, the one reason the user can mend.
+inline QString leftOut(int count, int namesNotUtf8)
+{
+    if (namesNotUtf8 == 0)
+        return leftOut(count);
+    return leftOut(count) + QStringLiteral(" (%1 of them: %2)")
+                                .arg(namesNotUtf8)
+                                .arg(files::readFaultText(files::ReadFault::NameNotUtf8));
 }
 
 } // namespace tw::library::messages

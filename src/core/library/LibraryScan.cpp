@@ -135,6 +135,12 @@ LibraryScan scanInstallation(const QString& installDir, const ScanProgress& prog
             for (const QFileInfo& file : files)
                 if (hasSetupExtension(file.fileName(), installed))
                     candidates.push_back({file, player, track, names.contains(file.fileName() + ".notes.txt")});
+            // Qt cannot look at such a name, not even to tell it is a file: it is counted by its name.
+            for (const QString& name : files::namesNotUtf8In(trackDir))
+                if (hasSetupExtension(name, installed)) {
+                    ++scan.namesNotUtf8;
+                    ++scan.leftOut;
+                }
         }
     }
 

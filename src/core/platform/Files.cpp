@@ -10,6 +10,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,6 +87,26 @@ FileRead readOpenedFile(const QString& path, qint64 maxBytes)
 bool nameIsNotUtf8(const QString& path)
 {
     return path.contains(QChar::ReplacementCharacter);
+}
+
+QStringList namesNotUtf8In(const QString& dir)
+{
+    QStringList names;
+#ifdef Q_OS_UNIX
+    DIR* listing = ::opendir(QFile::encodeName(dir).constData());
+    if (!listing)
+        return names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray raw(entry->d_name);
+        const QString decoded = QFile::decodeName(raw);
+        if (QFile::encodeName(decoded) != raw)
+            names << decoded;
+    }
+    ::closedir(listing);
+#else
+    Q_UNUSED(dir)
+#endif
+    return names;
 }
 
 FileRead readFileAtMost(const QString& path, qint64 maxBytes)

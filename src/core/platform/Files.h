@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -43,6 +44,9 @@ QString readFaultText(ReadFault fault);
 
 // A path whose name Qt decoded with replacement characters, which names no file that can be opened.
 bool nameIsNotUtf8(const QString& path);
+// The names in a folder that are not valid UTF-8, as Qt decodes them (with replacement characters).
+// Qt's own listings leave such entries out, since it cannot look at them.
+QStringList namesNotUtf8In(const QString& dir);
 
 // Writes all bytes and makes sure the device took them: a buffered file device is flushed, since that
 // is where a full disk shows.

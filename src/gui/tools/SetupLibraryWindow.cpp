@@ -258,6 +258,7 @@ void SetupLibraryWindow::showScan(const library::LibraryScan& scan)
 {
     Progress->hide();
     m_leftOut = scan.leftOut;
+    m_namesNotUtf8 = scan.namesNotUtf8;
     const bool first = m_model.rowCount() == 0;
     m_model.setEntries(scan.entries);
     fillFilters(scan);
@@ -306,7 +307,7 @@ void SetupLibraryWindow::showStatus()
         return;
     QString text = msg::shown(m_filter.rowCount(), m_model.rowCount());
     if (m_leftOut > 0)
-        text += QStringLiteral(".  ") + msg::leftOut(m_leftOut);
+        text += QStringLiteral(".  ") + msg::leftOut(m_leftOut, m_namesNotUtf8);
     Status->setText(text + '.');
 }
 

@@ -78,6 +78,7 @@ private:
     library::LibraryFilter m_filter;
     library::LibraryScanner m_scanner;
     int m_leftOut = 0;
+    int m_namesNotUtf8 = 0;
     // The setup whose notes the field shows, and typing not yet written.
     QString m_notesPath;
     bool m_notesPending = false;
