@@ -31,6 +31,10 @@ inline const QString SaveBadGearSet = QStringLiteral(
     "table.  Nothing was written.");
 
 // What the user is told when Export Text File stops.
+inline QString replaceReport(const QString& path)
+{
+    return QStringLiteral("%1 holds an older report that differs from this one.  Do you want to replace it?").arg(path);
+}
 inline QString reportNotWrittenMessage(const QString& path)
 {
     return QStringLiteral("The text report could not be written to %1.  Nothing was exported.").arg(path);

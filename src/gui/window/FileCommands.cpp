@@ -6,6 +6,7 @@
 #include "core/catalogue/ModCatalogue.h"
 #include "core/document/SetupCommands.h"
 #include "core/files/FileMessages.h"
+#include "core/files/ImportLimits.h"
 #include "core/files/SetupFileRules.h"
 #include "core/files/TextReport.h"
 #include "core/platform/Files.h"
@@ -266,8 +267,16 @@ void FileCommands::importHalf(bool chassis)
         m_ctx.dialogs.show(*failure);
         return;
     }
-    s.Document = std::get<SetupDocument>(imported);
+    SetupDocument document = std::get<SetupDocument>(imported);
+    const std::vector<fileops::LimitedValue> limited =
+        fileops::bringIntoLimits(document.SetupData, document.ModIndex, chassis);
+    // A gear set brought within the limits takes its ratio with it.
+    if (!chassis && !limited.empty())
+        fileops::RefreshGearRatios(document.SetupData, document.GearData);
+    s.Document = std::move(document);
     render(m_ctx);
+    if (!limited.empty())
+        m_ctx.dialogs.message(fileops::limitedValuesMessage(limited), MessageIcon::Information);
 }
 
 void FileCommands::MnuImportChassis_Click()
@@ -346,6 +355,14 @@ bool FileCommands::QueryClose()
     return false;
 }
 
+bool FileCommands::mayReplaceReport(const QString& path, const QByteArray& report)
+{
+    // An older report of the same name may be the only record of a setup since changed.
+    const files::FileRead older = files::readFileAtMost(path, report.size());
+    const bool differs = older ? older.bytes != report : older.fault == files::ReadFault::TooLarge;
+    return !differs || m_ctx.dialogs.askYesNo(msg::replaceReport(path));
+}
+
 void FileCommands::MnuExport_Click()
 {
     FormState& s = m_ctx.state;
@@ -356,6 +373,8 @@ void FileCommands::MnuExport_Click()
         return;
     }
     const QString path = reportPath(m_ctx.platform.programDirectory(), s.Document.SetupFileName);
+    if (!mayReplaceReport(path, std::get<QByteArray>(report)))
+        return;
     if (!writeReportFile(path, std::get<QByteArray>(report))) {
         m_ctx.dialogs.message(msg::reportNotWrittenMessage(path), MessageIcon::Warning);
         return;

@@ -69,6 +69,8 @@ private:
     // telling the user what failed, with nothing changed.
     bool writeSetup(const QString& path, const QString& fileTitle, std::optional<bool> shortFormat);
     void importHalf(bool chassis);
+    // True when no report stands at path, it is the same, or the user agrees to replace it.
+    bool mayReplaceReport(const QString& path, const QByteArray& report);
     // The quit question when the setup has changed; unless declined, writes the settings file and ends
     // the program (ProgramEnd{0}). Returns only when the user keeps the program running.
     void quitUnlessDeclined();

@@ -255,7 +255,9 @@ private slots:
         QCOMPARE(w.controls().SaveTarget->text(), "Save writes to " + QDir::toNativeSeparators(path));
         w.controls().MnuExport->trigger();
         const QString report = reportPath(w.h.program.path(), "race.lo1");
-        QCOMPARE(w.form().statusBar()->currentMessage(), "Report written to " + QDir::toNativeSeparators(report));
+        // In the line that has the room, and not overwritten by the command's own redraw.
+        QCOMPARE(w.controls().SaveTarget->text(), "Report written to " + QDir::toNativeSeparators(report));
+        QVERIFY(w.controls().SaveTarget->isVisible() || !w.form().isVisible());
     }
 
     void screenReadersHearUnitsAndCharts()

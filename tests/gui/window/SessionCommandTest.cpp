@@ -190,6 +190,29 @@ private slots:
         QCOMPARE(w.h.program.read("fast.txt"), expected);
     }
 
+    // The same report again is written without a word; one that differs is replaced only when agreed.
+    void exportAsksBeforeReplacingADifferentReport_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("replaced") << true;
+        QTest::newRow("kept") << false;
+    }
+    void exportAsksBeforeReplacingADifferentReport()
+    {
+        QFETCH(bool, replace);
+        FileWindow w;
+        const QString path = reportPath(w.h.program.path(), w.state().Document.SetupFileName);
+        w.files().MnuExport_Click();
+        const QByteArray first = readFile(path);
+        w.files().MnuExport_Click();
+        QVERIFY(w.dialogs().verifyDone());
+        w.controls().CmdInc[0]->click();
+        w.dialogs().expectQuestion(replace, fileops::messages::replaceReport(path));
+        w.files().MnuExport_Click();
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(readFile(path) == first, !replace);
+    }
+
     void exportThatCannotWriteSaysSo_data()
     {
         QTest::addColumn<QString>("failure");
