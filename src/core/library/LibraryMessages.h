@@ -21,6 +21,10 @@ inline QString copiedWithoutNotes(const QString& fileName, const QString& folder
                           "setup it replaced.")
         .arg(fileName, folder);
 }
+inline QString removeNotes(const QString& fileName)
+{
+    return QStringLiteral("The notes of %1 are now empty.  Do you want to delete its notes file?").arg(fileName);
+}
 inline QString notesNotSaved(const QString& fileName)
 {
     return QStringLiteral("The notes of %1 could not be saved.  The notes file is as it was.").arg(fileName);

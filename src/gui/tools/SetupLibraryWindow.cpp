@@ -38,8 +38,6 @@ namespace {
 namespace msg = library::messages;
 using library::LibraryModel;
 
-// Notes are written once typing pauses this long, and at once when the user moves on.
-constexpr int NotesPauseMilliseconds = 500;
 constexpr int NotesLines = 4;
 // A column of several possible chassis would push the notes out of sight; its cells show it whole as a tip.
 constexpr int WidestColumnCharacters = 32;
@@ -84,8 +82,6 @@ SetupLibraryWindow::SetupLibraryWindow(StartupForm& form) : QWidget(&form, Qt::W
     setObjectName("SetupLibraryWindow");
     setWindowTitle(tr("Setup Library"));
     m_filter.setSourceModel(&m_model);
-    m_notesPause.setSingleShot(true);
-    m_notesPause.setInterval(NotesPauseMilliseconds);
     buildControls();
     connectControls();
     resize(1000, 600);
@@ -95,7 +91,8 @@ SetupLibraryWindow::SetupLibraryWindow(StartupForm& form) : QWidget(&form, Qt::W
 SetupLibraryWindow::~SetupLibraryWindow()
 {
     // The main window may be going too: write what was typed, and touch nothing of its state.
-    if (m_notesPending)
+    // Emptied notes cannot be asked about now: their file stays.
+    if (m_notesPending && !Notes->toPlainText().trimmed().isEmpty())
         library::writeNotes(m_notesPath, Notes->toPlainText());
 }
 
@@ -221,13 +218,12 @@ void SetupLibraryWindow::connectControls()
     connect(List->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &SetupLibraryWindow::selectionChanged);
 
-    connect(Notes, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_notesPath.isEmpty())
-            return;
-        m_notesPending = true;
-        m_notesPause.start();
-    });
-    connect(&m_notesPause, &QTimer::timeout, this, &SetupLibraryWindow::saveNotes);
+    // Written when the user leaves the field or presses Ctrl+S in it; until then the field's own Undo
+    // takes typing back.
+    connect(Notes, &QPlainTextEdit::textChanged, this, [this] { m_notesPending = !m_notesPath.isEmpty(); });
+    Notes->installEventFilter(this);
+    auto* save = new QShortcut(QKeySequence::Save, Notes, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(save, &QShortcut::activated, this, &SetupLibraryWindow::saveNotes);
 
     connect(&m_filter, &QAbstractItemModel::modelReset, this, &SetupLibraryWindow::showStatus);
     connect(&m_filter, &QAbstractItemModel::layoutChanged, this, &SetupLibraryWindow::showStatus);
@@ -336,14 +332,29 @@ void SetupLibraryWindow::selectionChanged()
     Notes->setEnabled(!path.isEmpty());
 }
 
+bool SetupLibraryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Notes && event->type() == QEvent::FocusOut)
+        saveNotes();
+    return QWidget::eventFilter(watched, event);
+}
+
 void SetupLibraryWindow::saveNotes()
 {
-    m_notesPause.stop();
     if (!m_notesPending)
         return;
     m_notesPending = false;
     FormContext& ctx = m_form.context();
-    if (!library::writeNotes(m_notesPath, Notes->toPlainText())) {
+    const QString notes = Notes->toPlainText();
+    if (notes.trimmed().isEmpty()) {
+        const QString before = library::readNotes(m_notesPath);
+        if (!before.trimmed().isEmpty() && !ctx.dialogs.askYesNo(msg::removeNotes(paths::fileName(m_notesPath)))) {
+            const QSignalBlocker block(Notes);
+            Notes->setPlainText(before);
+            return;
+        }
+    }
+    if (!library::writeNotes(m_notesPath, notes)) {
         ctx.dialogs.message(msg::notesNotSaved(paths::fileName(m_notesPath)), MessageIcon::Warning);
         return;
     }
@@ -417,6 +428,8 @@ void showSetupLibrary(StartupForm& form)
     window->show();
     window->raise();
     window->activateWindow();
+    // Typing goes into Search, never into the notes of a row selected before.
+    window->Search->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 } // namespace tw

@@ -3,6 +3,7 @@
 #include "core/catalogue/CatalogueErrors.h"
 #include "core/platform/Platform.h"
 #include "core/platform/ProgramEnd.h"
+#include "core/setup/SetupImage.h"
 #include "gui/tools/GearingSheetWindow.h"
 #include "gui/tools/SetupLibraryWindow.h"
 #include "gui/ui/ControlHelpers.h"
@@ -35,6 +36,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -261,28 +263,39 @@ void StartupForm::followScale(const ResolutionScale& scale)
 
 namespace {
 
-// The one local file a drag carries, or nothing.
+// The one local file of a setup file's size a drag carries, or nothing.
 std::optional<QString> droppedFile(const QMimeData* data)
 {
     if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
         return std::nullopt;
-    return data->urls().first().toLocalFile();
+    const QString path = data->urls().first().toLocalFile();
+    const qint64 size = QFileInfo(path).size();
+    if (size != format::ShortLength && size != format::LongLength)
+        return std::nullopt;
+    return path;
+}
+
+// Always a copy: a source that honours Move would delete the user's file after the drop.
+template <typename Event> void acceptAsCopy(Event* event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 } // namespace
 
 void StartupForm::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (droppedFile(event->mimeData()))
-        event->acceptProposedAction();
+    if (droppedFile(event->mimeData()) && (event->possibleActions() & Qt::CopyAction))
+        acceptAsCopy(event);
 }
 
 void StartupForm::dropEvent(QDropEvent* event)
 {
     const std::optional<QString> path = droppedFile(event->mimeData());
-    if (!path)
+    if (!path || !(event->possibleActions() & Qt::CopyAction))
         return;
-    event->acceptProposedAction();
+    acceptAsCopy(event);
     runUserAction(QStringLiteral("Open"),
                   [this, &path] { runUserHandler(*m_ctx, [this, &path] { m_handlers->files.openSetupFile(*path); }); });
 }
