@@ -302,8 +302,9 @@ void buildTopRow(FormControls& c)
     };
     const ComboSpec combos[] = {
         {&FormControls::Combo7, "Combo7", &FormControls::Frame3, 120, 3732, "Install Directory"},
-        {&FormControls::Combo2, "Combo2", &FormControls::ModYearFrame, 120, 852, "Mod"},
-        {&FormControls::Combo3, "Combo3", &FormControls::ModYearFrame, 1080, 2772, "Chassis"},
+        // Wide enough for the longest mod name ("1969EX") beside its arrow; the chassis box gives the room.
+        {&FormControls::Combo2, "Combo2", &FormControls::ModYearFrame, 120, 972, "Mod"},
+        {&FormControls::Combo3, "Combo3", &FormControls::ModYearFrame, 1200, 2652, "Chassis"},
         {&FormControls::Combo6, "Combo6", &FormControls::ModYearFrame, 3960, 612, "Formula"},
         {&FormControls::Combo4, "Combo4", &FormControls::PlayerFrame, 120, 2052, "Player"},
         {&FormControls::Combo5, "Combo5", &FormControls::PlayerFrame, 2280, 1332, "Track"},
