@@ -38,7 +38,7 @@ private slots:
     void everyListEntryFitsItsBox_data()
     {
         QTest::addColumn<float>("scale");
-        for (float scale : {1.0f, 0.75f, 1.5f, 2.0f})
+        for (float scale : {1.0f, 0.6f, 0.67f, 0.75f, 1.5f, 2.0f})
             QTest::addRow("scale %g", double(scale)) << scale;
     }
     void everyListEntryFitsItsBox()
