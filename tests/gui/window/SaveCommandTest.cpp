@@ -90,6 +90,22 @@ private slots:
         QCOMPARE(saved.readFloat(ThirdGearRatioOffset), w.state().Document.GearData.ratio(index));
     }
 
+    // Save As starts from the name of the user's own file; from a default's, which Save never writes, it
+    // offers the setup extension alone.
+    void saveAsStartsFromTheCurrentName()
+    {
+        FileWindow w;
+        w.dialogs().expectSaveFileCancelled();
+        w.files().MnuSaveAs_Click();
+        const QString dir = w.h.installation.trackDir("Ann", "Monza");
+        QCOMPARE(w.dialogs().fileRequests.last().initialName, dir + "/*.bb1");
+        w.open(w.put("x.lo1", w.defaultBytes("67")), {{ModYearDialog::OldFormat, 0}});
+        w.dialogs().expectSaveFileCancelled();
+        w.files().MnuSaveAs_Click();
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(w.dialogs().fileRequests.last().initialName, dir + "/x.lo1");
+    }
+
     // Save on a setup based on a default is Save As: cancelled, nothing is written anywhere.
     void saveOnTheDefaultSetupIsSaveAs()
     {
