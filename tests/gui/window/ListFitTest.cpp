@@ -54,9 +54,12 @@ private slots:
         for (const QComboBox* box : w.form().findChildren<QComboBox*>())
             for (int i = 0; i < box->count(); ++i)
                 check(box, box->itemText(i));
-        // Every mod's name, installed here or not.
-        for (int16_t mod : catalogue::displayOrder())
+        // Every mod's name and chassis, installed here or not.
+        for (int16_t mod : catalogue::displayOrder()) {
             check(w.controls().Combo2, catalogue::modName(mod));
+            for (const QString& chassis : catalogue::chassisNames(mod))
+                check(w.controls().Combo3, chassis);
+        }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
     }
 
