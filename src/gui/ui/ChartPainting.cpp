@@ -68,7 +68,10 @@ SpeedChartPlan paintSpeedBandsChart(PictureArea& picture, LineElement& maxSpeed,
     ComputeEngineCurve(input.mod, input.formula, input.chassis, curve);
     SpeedChartPlan plan;
     try {
-        plan = planSpeedBandsChart(input, curve, picture.innerWidth(), picture.innerHeight());
+        // Labels measured as this picture prints them, so that a grown axis never runs them together.
+        SpeedChartInput measured = input;
+        measured.labelWidth = [&picture](const QString& text) { return picture.textWidth(text); };
+        plan = planSpeedBandsChart(measured, curve, picture.innerWidth(), picture.innerHeight());
     } catch (const RangeError&) {
         throw EngineCurveError();
     }

@@ -50,8 +50,8 @@ struct GroupSpec
 };
 
 const GroupSpec Groups[] = {
-    {&FormControls::Frame3, "Frame3", "Install Directory", 120, 120, 3972, 612, CaptionColour::Normal, nullptr},
-    {&FormControls::ModYearFrame, "ModYearFrame", "Mod, Chassis, and Formula", 4200, 120, 4692, 612,
+    {&FormControls::Frame3, "Frame3", "Install Directory", 120, 120, 3252, 612, CaptionColour::Normal, nullptr},
+    {&FormControls::ModYearFrame, "ModYearFrame", "Mod, Chassis, and Formula", 3480, 120, 5412, 612,
      CaptionColour::Normal, "Mod Year for open and save...sets file extension"},
     {&FormControls::PlayerFrame, "PlayerFrame", "Player and Track Directories", 9000, 120, 3732, 612,
      CaptionColour::Normal, "Player and track directories for open and save"},
@@ -301,10 +301,11 @@ void buildTopRow(FormControls& c)
         const char* description;
     };
     const ComboSpec combos[] = {
-        {&FormControls::Combo7, "Combo7", &FormControls::Frame3, 120, 3732, "Install Directory"},
-        {&FormControls::Combo2, "Combo2", &FormControls::ModYearFrame, 120, 852, "Mod"},
-        {&FormControls::Combo3, "Combo3", &FormControls::ModYearFrame, 1080, 2772, "Chassis"},
-        {&FormControls::Combo6, "Combo6", &FormControls::ModYearFrame, 3960, 612, "Formula"},
+        {&FormControls::Combo7, "Combo7", &FormControls::Frame3, 120, 3012, "Install Directory"},
+        // Wide enough for the longest mod name ("1969EX") beside its arrow; the chassis box gives the room.
+        {&FormControls::Combo2, "Combo2", &FormControls::ModYearFrame, 120, 972, "Mod"},
+        {&FormControls::Combo3, "Combo3", &FormControls::ModYearFrame, 1200, 3372, "Chassis"},
+        {&FormControls::Combo6, "Combo6", &FormControls::ModYearFrame, 4680, 612, "Formula"},
         {&FormControls::Combo4, "Combo4", &FormControls::PlayerFrame, 120, 2052, "Player"},
         {&FormControls::Combo5, "Combo5", &FormControls::PlayerFrame, 2280, 1332, "Track"},
     };

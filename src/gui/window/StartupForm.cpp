@@ -3,6 +3,7 @@
 #include "core/catalogue/CatalogueErrors.h"
 #include "core/platform/Platform.h"
 #include "core/platform/ProgramEnd.h"
+#include "core/setup/SetupImage.h"
 #include "gui/tools/GearingSheetWindow.h"
 #include "gui/tools/HistoryKeeper.h"
 #include "gui/tools/HistoryWindow.h"
@@ -294,28 +295,39 @@ void StartupForm::followScale(const ResolutionScale& scale)
 
 namespace {
 
-// The one local file a drag carries, or nothing.
+// The one local file of a setup file's size a drag carries, or nothing.
 std::optional<QString> droppedFile(const QMimeData* data)
 {
     if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
         return std::nullopt;
-    return data->urls().first().toLocalFile();
+    const QString path = data->urls().first().toLocalFile();
+    const qint64 size = QFileInfo(path).size();
+    if (size != format::ShortLength && size != format::LongLength)
+        return std::nullopt;
+    return path;
+}
+
+// Always a copy: a source that honours Move would delete the user's file after the drop.
+template <typename Event> void acceptAsCopy(Event* event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 } // namespace
 
 void StartupForm::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (droppedFile(event->mimeData()))
-        event->acceptProposedAction();
+    if (droppedFile(event->mimeData()) && (event->possibleActions() & Qt::CopyAction))
+        acceptAsCopy(event);
 }
 
 void StartupForm::dropEvent(QDropEvent* event)
 {
     const std::optional<QString> path = droppedFile(event->mimeData());
-    if (!path)
+    if (!path || !(event->possibleActions() & Qt::CopyAction))
         return;
-    event->acceptProposedAction();
+    acceptAsCopy(event);
     openAsUser(*path);
 }
 
@@ -340,6 +352,7 @@ void StartupForm::Form_Load()
 
     s.CommandLine = platform.commandLine();
     s.StartedWithFile = s.CommandLine.isEmpty() ? 0 : -1;
+    h.loader.CheckLauncherPath();
     s.ModSelectArmed = -1;
     s.TrackSelectArmed = 0;
     s.FormulaSelectArmed = -1;
