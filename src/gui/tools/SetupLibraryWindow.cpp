@@ -8,6 +8,7 @@
 #include "core/platform/Paths.h"
 #include "core/settings/SetupDirectories.h"
 #include "gui/tools/CopyToTrackDialog.h"
+#include "gui/ui/ToolWindowPlacement.h"
 #include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
 #include "gui/window/HandlerGuard.h"
@@ -405,10 +406,12 @@ void SetupLibraryWindow::closeEvent(QCloseEvent* event)
 void showSetupLibrary(StartupForm& form)
 {
     auto* window = form.findChild<SetupLibraryWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window)
+    if (!window) {
         window = new SetupLibraryWindow(form);
-    else
+        placeToolWindow(*window, form);
+    } else {
         window->refresh();
+    }
     window->show();
     window->raise();
     window->activateWindow();

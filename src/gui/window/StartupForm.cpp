@@ -1,6 +1,7 @@
 #include "gui/window/StartupForm.h"
 
 #include "core/catalogue/CatalogueErrors.h"
+#include "core/platform/Paths.h"
 #include "core/platform/Platform.h"
 #include "core/platform/ProgramEnd.h"
 #include "gui/tools/GearingSheetWindow.h"
@@ -8,6 +9,7 @@
 #include "gui/ui/ControlHelpers.h"
 #include "gui/ui/ResolutionScaling.h"
 #include "gui/ui/ScaledArea.h"
+#include "gui/ui/WindowPlaces.h"
 #include "gui/window/ChangeMarks.h"
 #include "gui/window/ChartView.h"
 #include "gui/window/CompareCommand.h"
@@ -114,6 +116,7 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     connect(m_controls.scaledArea, &ScaledArea::scaled, this, &StartupForm::followScale);
     connect(this, &StartupForm::documentShown, this, [this] { showSaveTarget(*m_ctx); });
     setAcceptDrops(true);
+    new WindowPlaces(paths::join(platform.programDirectory(), WindowPlacesFileName), *this);
 }
 
 StartupForm::~StartupForm() = default;
@@ -310,6 +313,7 @@ void StartupForm::Form_Load()
     const ResolutionScale scale = ResizeForResolution(m_controls, platform, m_ctx->dialogs);
     s.ResolutionScaleX = scale.x;
     s.ResolutionScaleY = scale.y;
+    WindowPlaces::of(*this)->restoreMainWindow(*this);
 
     // The selections below each redraw a chart; drawn once, when all are made.
     h.charts.holdDrawing();
