@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -166,7 +167,12 @@ ResolutionScale ResizeForResolution(FormControls& controls, const Platform& plat
     // What the window needs around its client area: the menu bar and the status bar, which follow the
     // factor, and the frame once known.
     ScaledArea& area = *controls.scaledArea;
-    const QSize frame = window.frameGeometry().size() - window.size();
+    // Until the window is shown its frame is unknown; a style's title bar is as tall as most.
+    QSize frame = window.frameGeometry().size() - window.size();
+    if (frame.isNull()) {
+        const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        frame = QSize(2 * border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+    }
     const QRect available = platform.availableScreenArea();
     const auto barsHeight = [&window] {
         return QSize(0, window.menuBar()->sizeHint().height() + window.statusBar()->sizeHint().height());

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 namespace tw {
@@ -32,20 +33,23 @@ QRect titleBar(const QRect& frame, int titleHeight)
     return {frame.topLeft(), QSize(frame.width(), titleHeight)};
 }
 
-const QRect* coveredTitleBar(const QRect& frame, const ToolPlacement& p)
+// The main window's title bar or that of an open tool window, when the frame covers it.
+std::optional<QRect> coveredTitleBar(const QRect& frame, const ToolPlacement& p)
 {
+    if (frame.intersects(titleBar(p.mainFrame, p.titleHeight)))
+        return p.mainFrame;
     for (const QRect& open : p.openFrames)
         if (frame.intersects(titleBar(open, p.titleHeight)))
-            return &open;
-    return nullptr;
+            return open;
+    return std::nullopt;
 }
 
-// Cascades the frame a title bar's height below and right of each open window whose title bar it covers,
+// Cascades the frame a title bar's height below and right of each window whose title bar it covers,
 // shortened where the screen ends; left where it is when there is no room below.
 QRect belowTitleBars(QRect frame, const ToolPlacement& p)
 {
-    for (size_t step = 0; step <= p.openFrames.size(); ++step) {
-        const QRect* open = coveredTitleBar(frame, p);
+    for (size_t step = 0; step <= p.openFrames.size() + 1; ++step) {
+        const std::optional<QRect> open = coveredTitleBar(frame, p);
         if (!open)
             break;
         const int top = open->top() + p.titleHeight;
@@ -64,7 +68,7 @@ std::tuple<bool, qint64, qint64> costOf(const QRect& frame, const ToolPlacement&
     qint64 open = 0;
     for (const QRect& other : p.openFrames)
         open += areaOf(frame.intersected(other));
-    return {coveredTitleBar(frame, p) != nullptr, areaOf(frame.intersected(p.mainFrame)), open};
+    return {coveredTitleBar(frame, p).has_value(), areaOf(frame.intersected(p.mainFrame)), open};
 }
 
 QMargins frameMargins(const QWidget& window)
@@ -150,8 +154,9 @@ void placeToolWindow(QWidget& tool, const QWidget& mainWindow)
     } else {
         frame = toolWindowFrame(p);
     }
-    tool.resize(frame.size() - around);
-    tool.move(frame.topLeft());
+    // The client rectangle, not the frame's position: a window already created but not yet shown would
+    // take a frame position as its client's.
+    tool.setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), frame.size() - around));
     if (places)
         places->keep(tool);
 }

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 
 using namespace tw;
@@ -104,7 +105,10 @@ void ResolutionScalingTest::designScreenMovesNothing()
     QCOMPARE(c.Label1[0]->font().family(), QString("Arial"));
     QCOMPARE(c.Label1[0]->font().pointSizeF(), BaseFontPointSize);
     QCOMPARE(c.PictureChart->font().pointSizeF(), ChartFontPointSize);
-    QCOMPARE(window.pos(), QPoint((1280 - window.width()) / 2, (1024 - window.height()) / 2));
+    // Centred with room for the frame the window manager will give it.
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QVERIFY(qAbs(window.pos().x() + window.width() / 2 - 640) <= 2);
+    QVERIFY(qAbs(window.pos().y() + (window.height() + title) / 2 - 512) <= 2);
 }
 
 void ResolutionScalingTest::scalesEveryControlFromItsDesign()
