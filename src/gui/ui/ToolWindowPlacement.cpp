@@ -8,8 +8,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <limits>
-#include <optional>
 #include <tuple>
 
 namespace tw {
@@ -33,42 +31,63 @@ QRect titleBar(const QRect& frame, int titleHeight)
     return {frame.topLeft(), QSize(frame.width(), titleHeight)};
 }
 
-// The main window's title bar or that of an open tool window, when the frame covers it.
-std::optional<QRect> coveredTitleBar(const QRect& frame, const ToolPlacement& p)
+bool coversTitleBar(const QRect& frame, const QRect& window, int titleHeight)
 {
-    if (frame.intersects(titleBar(p.mainFrame, p.titleHeight)))
-        return p.mainFrame;
+    return frame.intersects(titleBar(window, titleHeight));
+}
+
+// The highest window whose title bar the frame covers, the main window's included, if any.
+const QRect* highestCoveredTitleBar(const QRect& frame, const ToolPlacement& p)
+{
+    const QRect* highest = coversTitleBar(frame, p.mainFrame, p.titleHeight) ? &p.mainFrame : nullptr;
     for (const QRect& open : p.openFrames)
-        if (frame.intersects(titleBar(open, p.titleHeight)))
-            return open;
-    return std::nullopt;
+        if (coversTitleBar(frame, open, p.titleHeight) && (!highest || open.top() < highest->top()))
+            highest = &open;
+    return highest;
 }
 
-// Cascades the frame a title bar's height below and right of each window whose title bar it covers,
-// shortened where the screen ends; left where it is when there is no room below.
-QRect belowTitleBars(QRect frame, const ToolPlacement& p)
+// The frame and, each a title bar's height below and right of the highest title bar the last one covers,
+// the frames cascaded from it, shortened where the screen ends but to no less than half its height.
+std::vector<QRect> cascade(const QRect& asked, const ToolPlacement& p)
 {
-    for (size_t step = 0; step <= p.openFrames.size() + 1; ++step) {
-        const std::optional<QRect> open = coveredTitleBar(frame, p);
-        if (!open)
+    std::vector<QRect> frames{asked};
+    for (size_t step = 0; step <= p.openFrames.size(); ++step) {
+        const QRect& frame = frames.back();
+        const QRect* covered = highestCoveredTitleBar(frame, p);
+        if (!covered)
             break;
-        const int top = open->top() + p.titleHeight;
+        const int top = covered->top() + p.titleHeight;
         const int height = std::min(frame.height(), p.available.bottom() + 1 - top);
-        if (height < 2 * p.titleHeight)
+        if (height < std::max(asked.height() / 2, 2 * p.titleHeight))
             break;
-        const QPoint at = inside(QPoint(open->left() + p.titleHeight, top), QSize(frame.width(), height), p.available);
-        frame = QRect(QPoint(at.x(), top), QSize(frame.width(), height));
+        const QPoint at =
+            inside(QPoint(covered->left() + p.titleHeight, top), QSize(frame.width(), height), p.available);
+        frames.emplace_back(QPoint(at.x(), top), QSize(frame.width(), height));
     }
-    return frame;
+    return frames;
 }
 
-// Lower is better: a covered title bar first, then how much of the main window, then of the open ones.
-std::tuple<bool, qint64, qint64> costOf(const QRect& frame, const ToolPlacement& p)
+// Lower is better: the main window's title bar covered, then how many of the tool windows', then the
+// height given up, then how much of the main window and of the open ones the frame covers.
+using Cost = std::tuple<bool, int, int, qint64, qint64>;
+Cost costOf(const QRect& frame, int askedHeight, const ToolPlacement& p)
 {
+    int titleBars = 0;
     qint64 open = 0;
-    for (const QRect& other : p.openFrames)
+    for (const QRect& other : p.openFrames) {
+        titleBars += coversTitleBar(frame, other, p.titleHeight) ? 1 : 0;
         open += areaOf(frame.intersected(other));
-    return {coveredTitleBar(frame, p).has_value(), areaOf(frame.intersected(p.mainFrame)), open};
+    }
+    return {coversTitleBar(frame, p.mainFrame, p.titleHeight), titleBars, askedHeight - frame.height(),
+            areaOf(frame.intersected(p.mainFrame)), open};
+}
+
+// The cheapest of the frames.
+QRect cheapest(const std::vector<QRect>& frames, int askedHeight, const ToolPlacement& p)
+{
+    return *std::min_element(frames.begin(), frames.end(), [&](const QRect& a, const QRect& b) {
+        return costOf(a, askedHeight, p) < costOf(b, askedHeight, p);
+    });
 }
 
 QMargins frameMargins(const QWidget& window)
@@ -114,17 +133,11 @@ QRect toolWindowFrame(const ToolPlacement& p)
         screen.topLeft(),
         {screen.left(), screen.bottom() + 1 - size.height()},
     };
-    QRect best;
-    std::tuple<bool, qint64, qint64> bestCost{true, std::numeric_limits<qint64>::max(), 0};
-    for (const QPoint& candidate : candidates) {
-        const QRect frame = belowTitleBars(QRect(inside(candidate, size, screen), size), p);
-        const auto cost = costOf(frame, p);
-        if (cost < bestCost) {
-            bestCost = cost;
-            best = frame;
-        }
-    }
-    return best;
+    std::vector<QRect> frames;
+    for (const QPoint& candidate : candidates)
+        for (const QRect& frame : cascade(QRect(inside(candidate, size, screen), size), p))
+            frames.push_back(frame);
+    return cheapest(frames, size.height(), p);
 }
 
 void placeToolWindow(QWidget& tool, const QWidget& mainWindow)
@@ -149,7 +162,7 @@ void placeToolWindow(QWidget& tool, const QWidget& mainWindow)
     QSize around = p.frameSize - asked;
     if (const auto left = places ? places->fittingPlace(tool.objectName()) : std::nullopt) {
         p.available = availableAreaHolding(left->frame);
-        frame = belowTitleBars(left->frame, p);
+        frame = cheapest(cascade(left->frame, p), left->frame.height(), p);
         around = left->frame.size() - left->size;
     } else {
         frame = toolWindowFrame(p);

@@ -78,9 +78,8 @@ void ToolWindowPlacementTest::everyToolWindowFitsTheScreen()
         const QRect frame = toolWindowFrame(p);
         QVERIFY2(available.contains(frame), qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));
         QVERIFY(frame.width() >= std::min(size.width(), available.width()));
+        // The main window can always be taken by its title bar.
         QVERIFY(!frame.intersects(titleBarOf(p.mainFrame)));
-        for (const QRect& open : p.openFrames)
-            QVERIFY(!frame.intersects(titleBarOf(open)));
         if (p.openFrames.empty())
             QCOMPARE(!frame.intersects(p.mainFrame), roomBeside);
         p.openFrames.push_back(frame);
@@ -124,7 +123,8 @@ void ToolWindowPlacementTest::realWindowsAreNormalBoundedAndApart()
     }
     const QRect firstTitle(compares[0]->frameGeometry().topLeft(), QSize(compares[0]->frameGeometry().width(), title));
     QVERIFY(!compares[1]->frameGeometry().intersects(firstTitle));
-    QVERIFY(!compares[0]->frameGeometry().intersects(QRect(huge->frameGeometry().topLeft(), QSize(huge->width(), title))));
+    QVERIFY(
+        !compares[0]->frameGeometry().intersects(QRect(huge->frameGeometry().topLeft(), QSize(huge->width(), title))));
 }
 
 void ToolWindowPlacementTest::placeIsRememberedWhereItStillFits()
