@@ -180,8 +180,12 @@ void CompareWindow::placeBesideMainWindow()
     // Sized once shown, when the table has its final font: every column readable without scrolling sideways.
     m_table->resizeColumnsToContents();
     const QMargins margins = layout()->contentsMargins();
-    const int tableWidth = m_table->horizontalHeader()->length() + m_table->verticalScrollBar()->sizeHint().width() +
-                           2 * m_table->frameWidth();
+    // The last column stretches to the window's width: each column's own need is what counts.
+    const QAbstractItemView& view = *m_table;
+    int columns = 0;
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        columns += std::max(view.sizeHintForColumn(column), m_table->horizontalHeader()->sectionSizeHint(column));
+    const int tableWidth = columns + m_table->verticalScrollBar()->sizeHint().width() + 2 * m_table->frameWidth();
     resize(std::max(tableWidth + margins.left() + margins.right(), sizeHint().width()), m_form.height());
     placeToolWindow(*this, m_form);
 }

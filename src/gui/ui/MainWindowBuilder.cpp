@@ -442,6 +442,8 @@ FormControls buildMainWindow(QMainWindow& window)
     scroller->setObjectName("ScrollArea");
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
+    // Tab goes from control to control, not to the scroll area; it scrolls to the control that has the focus.
+    scroller->setFocusPolicy(Qt::NoFocus);
     c.scaledArea = new ScaledArea(scroller, c.client);
     c.scaledArea->setObjectName("ScaledArea");
     c.scaledArea->resize(c.client->size());
