@@ -17,6 +17,7 @@ public:
     float twipsY = 15.0f;
     bool newInstanceStarts = true;
     int newInstancesStarted = 0;
+    int copy = 1;
 
     QString programDirectory() const override { return programDir; }
     QString commandLine() const override { return commandLineText; }
@@ -30,6 +31,7 @@ public:
             ++newInstancesStarted;
         return newInstanceStarts;
     }
+    int copyNumber() const override { return copy; }
     VersionInfo version() const override
     {
         return {2, 7, 0, QStringLiteral("Tunewright Software"), QStringLiteral("Tunewright")};

@@ -32,6 +32,8 @@ public:
     virtual float twipsPerPixelY() const = 0;
     // Starts a separate process of this program with an empty command line; false when it could not start.
     virtual bool startNewInstance() = 0;
+    // 1 for a copy started plainly; a copy started by New in copy n is copy n + 1, which its title shows.
+    virtual int copyNumber() const { return 1; }
     virtual VersionInfo version() const = 0;
 };
 

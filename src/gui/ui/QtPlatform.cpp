@@ -5,11 +5,15 @@
 #include <QProcess>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace tw {
 
 namespace {
 
 constexpr float TwipsPerInch = 1440.0f;
+// How a copy started by New learns its number; the command line stays empty.
+const QString CopyNumberVariable = QStringLiteral("TUNEWRIGHT_COPY");
 
 float twipsPerPixel(qreal dpi)
 {
@@ -65,7 +69,17 @@ float QtPlatform::twipsPerPixelY() const
 
 bool QtPlatform::startNewInstance()
 {
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    QProcess process;
+    process.setProgram(QCoreApplication::applicationFilePath());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(CopyNumberVariable, QString::number(copyNumber() + 1));
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
+}
+
+int QtPlatform::copyNumber() const
+{
+    return std::max(1, qEnvironmentVariableIntValue(CopyNumberVariable.toLatin1().constData()));
 }
 
 VersionInfo QtPlatform::version() const

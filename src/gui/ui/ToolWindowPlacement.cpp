@@ -174,4 +174,12 @@ void placeToolWindow(QWidget& tool, const QWidget& mainWindow)
         places->keep(tool);
 }
 
+bool moveIfRoom(QWidget& window, QPoint offset, const QRect& available)
+{
+    if (!available.contains(window.frameGeometry().translated(offset)))
+        return false;
+    window.move(window.pos() + offset);
+    return true;
+}
+
 } // namespace tw

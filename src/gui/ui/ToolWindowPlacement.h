@@ -5,6 +5,7 @@
 // toolWindowFrame is the rule on plain rectangles; placeToolWindow applies it to a window.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -31,5 +32,9 @@ QRect toolWindowFrame(const ToolPlacement& placement);
 // bounded by the screen, at the frame above or where the user last left it, and remembers where it is
 // left when it closes (WindowPlaces of the main window). Makes it a normal, resizable window of the program.
 void placeToolWindow(QWidget& tool, const QWidget& mainWindow);
+
+// Moves the window by the offset when its frame then still lies inside the available area; otherwise
+// leaves it where it is and returns false.
+bool moveIfRoom(QWidget& window, QPoint offset, const QRect& available);
 
 } // namespace tw
