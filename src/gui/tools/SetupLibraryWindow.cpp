@@ -271,8 +271,10 @@ void SetupLibraryWindow::fitColumns()
 {
     List->resizeColumnsToContents();
     const int widest = List->fontMetrics().averageCharWidth() * WidestColumnCharacters;
+    // The file's name is what the user looks for: it keeps its whole width.
     for (int column = 0; column < LibraryModel::ColumnCount; ++column)
-        List->setColumnWidth(column, std::min(List->columnWidth(column), widest));
+        if (column != LibraryModel::File)
+            List->setColumnWidth(column, std::min(List->columnWidth(column), widest));
 }
 
 void SetupLibraryWindow::fillFilters(const library::LibraryScan& scan)
