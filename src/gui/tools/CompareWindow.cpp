@@ -60,7 +60,6 @@ CompareWindow::CompareWindow(StartupForm& form, SetupDocument other, const QStri
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + RowPadding);
     m_count->setObjectName(QStringLiteral("DifferenceCount"));
@@ -178,14 +177,13 @@ void CompareWindow::showEvent(QShowEvent* event)
 void CompareWindow::placeBesideMainWindow()
 {
     // Sized once shown, when the table has its final font: every column readable without scrolling sideways.
+    // Measured with the last column at its own width; it stretches with the window afterwards.
+    m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->resizeColumnsToContents();
     const QMargins margins = layout()->contentsMargins();
-    // The last column stretches to the window's width: each column's own need is what counts.
-    const QAbstractItemView& view = *m_table;
-    int columns = 0;
-    for (int column = 0; column < m_model->columnCount(); ++column)
-        columns += std::max(view.sizeHintForColumn(column), m_table->horizontalHeader()->sectionSizeHint(column));
-    const int tableWidth = columns + m_table->verticalScrollBar()->sizeHint().width() + 2 * m_table->frameWidth();
+    const int tableWidth = m_table->horizontalHeader()->length() + m_table->verticalScrollBar()->sizeHint().width() +
+                           2 * m_table->frameWidth();
+    m_table->horizontalHeader()->setStretchLastSection(true);
     resize(std::max(tableWidth + margins.left() + margins.right(), sizeHint().width()), m_form.height());
     placeToolWindow(*this, m_form);
 }

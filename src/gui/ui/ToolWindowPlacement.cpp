@@ -161,8 +161,11 @@ void placeToolWindow(QWidget& tool, const QWidget& mainWindow)
     QRect frame;
     QSize around = p.frameSize - asked;
     if (const auto left = places ? places->fittingPlace(tool.objectName()) : std::nullopt) {
-        p.available = availableAreaHolding(left->frame);
-        frame = cheapest(cascade(left->frame, p), left->frame.height(), p);
+        // Where the user left it, even over the main window; only another window's title bar moves it.
+        ToolPlacement again = p;
+        again.available = availableAreaHolding(left->frame);
+        again.mainFrame = QRect();
+        frame = cheapest(cascade(left->frame, again), left->frame.height(), again);
         around = left->frame.size() - left->size;
     } else {
         frame = toolWindowFrame(p);

@@ -56,12 +56,19 @@ void WindowPlaces::restoreMainWindow(QWidget& window)
 void WindowPlaces::keep(QWidget& window)
 {
     window.installEventFilter(this);
+    m_kept.emplace_back(&window);
 }
 
 bool WindowPlaces::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide && watched->isWidgetType())
-        remember(*static_cast<QWidget*>(watched));
+    if (event->type() != QEvent::Hide || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    remember(*static_cast<QWidget*>(watched));
+    // The program ends with its main window: the tool windows still open go with it unhidden.
+    if (watched == parent())
+        for (const QPointer<QWidget>& window : m_kept)
+            if (window && window != watched && window->isVisible())
+                remember(*window);
     return QObject::eventFilter(watched, event);
 }
 

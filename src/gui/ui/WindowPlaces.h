@@ -5,11 +5,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -48,6 +50,7 @@ private:
     void remember(const QWidget& window) const;
 
     QString m_path;
+    std::vector<QPointer<QWidget>> m_kept;
 };
 
 } // namespace tw

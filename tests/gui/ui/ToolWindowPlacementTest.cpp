@@ -149,7 +149,7 @@ void ToolWindowPlacementTest::placeIsRememberedWhereItStillFits()
         tool->setGeometry(QRect(available.topLeft() + QPoint(40, 30), QSize(320, 240)));
         toolLeft = tool->frameGeometry();
         mainLeft = main.frameGeometry();
-        tool->close();
+        // The program ends with the tool window still open.
         main.close();
     }
     // Started again: both come back.
