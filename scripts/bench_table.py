@@ -16,6 +16,8 @@ env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8")
 # Target per benchmark (seconds), by a word its name contains without regard to case; the first match
 # counts, so longer words go first. Figures without one are shown.
 TARGETS = [
+    ("ShareCode", 100e-6), ("SetupPdf", 200e-3),
+    ("recordVersionOnSave", 2e-3), ("historyWindow10000Versions", 0.1), ("libraryCounts10000Setups", 0.2),
     ("cliValidate10000Files", 0.5), ("cliReport10000Files", 1.0), ("refreshCompareAndMarks", 2e-3),
     ("TenThousand", 1.0), ("Sheet", 1e-3),
     ("decodeAndEncode", 10e-6), ("DataFiles", 2e-3), ("loadModData", 2e-3), ("engineCurve", 50e-6),

@@ -9,7 +9,7 @@ runs=${TW_FUZZ_RUNS:-20000}
 build=build-fuzz
 # target:max_len:seeds:runs (setup images are 264 or 272 bytes; the text files fit in 4 KiB)
 targets=(setup:300:setup:$runs datafiles:4096:datafiles:$runs open:300:setup:$runs
-    settings:4096:settings:$((runs * 5)) numbers:4096:numbers:$((runs * 10)))
+    settings:4096:settings:$((runs * 5)) numbers:4096:numbers:$((runs * 10)) share:1024:share:$runs)
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DTW_FUZZ=ON -DBUILD_TESTING=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -1,8 +1,10 @@
+#include "cli/HistoryStore.h"
 #include "cli/OutputDirectory.h"
 #include "cli/Subcommand.h"
 
 #include "core/document/SetupCommands.h"
 #include "core/files/SetupFileRules.h"
+#include "core/history/VersionRecorder.h"
 #include "core/platform/Paths.h"
 #include "core/setup/SetupFile.h"
 
@@ -21,12 +23,50 @@ bool shortChosen(const QCommandLineParser& parser)
     return format == QLatin1String("short");
 }
 
+// A file replaced in place keeps a version, as a Save does. The setup is written first; a history that
+// cannot be used is said once and the files are converted all the same.
+class InPlaceHistory
+{
+public:
+    explicit InPlaceHistory(const QString& programDir, const QCommandLineParser& parser)
+        : m_programDir(programDir), m_parser(parser)
+    {
+    }
+
+    void record(const QString& path, const QByteArray& bytes, int16_t mod)
+    {
+        if (m_off)
+            return;
+        if (!m_db) {
+            QString error;
+            m_db = openHistory(m_parser, error);
+            if (!m_db) {
+                m_off = true;
+                warnOnStderr(error);
+                return;
+            }
+            m_recorder.emplace(*m_db, m_programDir);
+        }
+        const history::Recorded recorded = m_recorder->recordSave(path, bytes, mod);
+        if (recorded.failed())
+            warnOnStderr(path + QStringLiteral(": saved, but its history could not be recorded: ") + recorded.error);
+    }
+
+private:
+    QString m_programDir;
+    const QCommandLineParser& m_parser;
+    std::unique_ptr<history::HistoryDatabase> m_db;
+    std::optional<history::VersionRecorder> m_recorder;
+    bool m_off = false;
+};
+
 int runConvert(CliSession& session, const QCommandLineParser& parser, const QStringList& files)
 {
     const bool toShort = shortChosen(parser);
     const std::optional<QString> directory = outputDirectory(parser);
     if (directory.has_value() == parser.isSet(InPlace))
         throw UsageError(QStringLiteral("convert writes either into -o DIR or --in-place"));
+    InPlaceHistory history(session.programDir(), parser);
     for (const QString& path : files) {
         const std::optional<SetupDocument> document = session.open(path);
         if (!document)
@@ -42,8 +82,12 @@ int runConvert(CliSession& session, const QCommandLineParser& parser, const QStr
             continue;
         }
         const QString target = directory ? paths::join(*directory, paths::fileName(path)) : path;
-        if (!WriteSetupFile(target, SetupImage(std::get<QByteArray>(encoded))))
+        if (!WriteSetupFile(target, SetupImage(std::get<QByteArray>(encoded)))) {
             session.fail(target, QStringLiteral("cannot be written; the file there is as it was"));
+            continue;
+        }
+        if (!directory)
+            history.record(target, std::get<QByteArray>(encoded), document->ModIndex);
     }
     return session.status();
 }
@@ -61,7 +105,8 @@ Subcommand convertCommand()
                        "into -o DIR or --in-place; the default setups are never written over.");
     command.options = {
         QCommandLineOption(To, QStringLiteral("The format to write: short or long."), QStringLiteral("short|long")),
-        outputOption(), QCommandLineOption(InPlace, QStringLiteral("Replace each file by its converted bytes."))};
+        outputOption(), QCommandLineOption(InPlace, QStringLiteral("Replace each file by its converted bytes.")),
+        historyDbOption()};
     command.run = runConvert;
     return command;
 }

@@ -49,5 +49,11 @@ Subcommand validateCommand();
 Subcommand diffCommand();
 Subcommand gearsCommand();
 Subcommand initSettingsCommand();
+Subcommand fuelCommand();
+Subcommand numbersCommand();
+Subcommand clinicCommand();
+Subcommand shareCommand();
+Subcommand unshareCommand();
+Subcommand historyCommand();
 
 } // namespace tw::cli

@@ -4,8 +4,10 @@ namespace tw::cli {
 
 const std::vector<Subcommand>& subcommands()
 {
-    static const std::vector<Subcommand> table{showCommand(), reportCommand(), convertCommand(),     validateCommand(),
-                                               diffCommand(), gearsCommand(),  initSettingsCommand()};
+    static const std::vector<Subcommand> table{
+        showCommand(),  reportCommand(),       convertCommand(), validateCommand(), diffCommand(),
+        gearsCommand(), initSettingsCommand(), fuelCommand(),    numbersCommand(),  clinicCommand(),
+        shareCommand(), unshareCommand(),      historyCommand()};
     return table;
 }
 

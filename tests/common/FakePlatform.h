@@ -18,6 +18,7 @@ public:
     bool newInstanceStarts = true;
     int newInstancesStarted = 0;
     int copy = 1;
+    QString historyDatabase; // none: no history
 
     QString programDirectory() const override { return programDir; }
     QString commandLine() const override { return commandLineText; }
@@ -32,6 +33,7 @@ public:
         return newInstanceStarts;
     }
     int copyNumber() const override { return copy; }
+    QString historyDatabasePath() const override { return historyDatabase; }
     VersionInfo version() const override
     {
         return {2, 7, 0, QStringLiteral("Tunewright Software"), QStringLiteral("Tunewright")};

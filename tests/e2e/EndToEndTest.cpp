@@ -23,7 +23,22 @@ const QString MainWindowTitle = QStringLiteral("^Tunewright v2\\.7\\.0 - ");
 const QString MessageTitle = QStringLiteral("^Tunewright$");
 
 // In the order of the File menu, separators skipped.
-enum FileMenuItem { Open = 1, SetupLibrary, Compare, Save, SaveAs, New, Revert, Export, Exit };
+enum FileMenuItem {
+    Open = 1,
+    OpenRecent,
+    SetupLibrary,
+    Compare,
+    History,
+    Save,
+    SaveAs,
+    New,
+    Revert,
+    Export,
+    Share,
+    PrintSheet,
+    ExportSheet,
+    Exit
+};
 
 class MainWindowDriver
 {

@@ -1,14 +1,17 @@
 #include "core/library/LibraryModel.h"
 
+#include "core/history/LapTime.h"
+
 #include <QLocale>
 #include <algorithm>
+#include <limits>
 
 namespace tw::library {
 
 namespace {
 
-const char* const Headers[LibraryModel::ColumnCount] = {"Player",  "Track",  "File",     "Mod",  "Chassis",
-                                                        "Formula", "Format", "Modified", "Notes"};
+const char* const Headers[LibraryModel::ColumnCount] = {
+    "Player", "Track", "File", "Mod", "Chassis", "Formula", "Format", "Modified", "Versions", "Best Lap", "Notes"};
 
 } // namespace
 
@@ -26,7 +29,7 @@ LibraryModel::Row::Row(const LibraryEntry& e)
     : entry(e), texts{
                     e.player,       e.track,        e.fileName,    modText(e),
                     chassisText(e), formulaText(e), formatText(e), QLocale().toString(e.modified, QLocale::ShortFormat),
-                    e.notesLine}
+                    QString(),      QString(),      e.notesLine}
 {
 }
 
@@ -36,9 +39,19 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return text(index.row(), index.column());
-    if (role == SortRole)
-        return index.column() == Modified ? QVariant(entry(index.row()).modified)
-                                          : QVariant(text(index.row(), index.column()));
+    if (role == SortRole) {
+        const Row& row = m_rows[static_cast<size_t>(index.row())];
+        switch (index.column()) {
+        case Modified:
+            return row.entry.modified;
+        case Versions:
+            return row.history.versions;
+        case BestLap:
+            return row.history.bestLapMs.value_or(std::numeric_limits<int>::max());
+        default:
+            return text(index.row(), index.column());
+        }
+    }
     return {};
 }
 
@@ -69,7 +82,7 @@ void LibraryModel::setEntries(const std::vector<LibraryEntry>& entries)
         m_rows.clear();
         m_rows.reserve(entries.size());
         for (const LibraryEntry& e : entries)
-            m_rows.emplace_back(e);
+            showHistory(m_rows.emplace_back(e));
         reindex();
         endResetModel();
         return;
@@ -97,9 +110,10 @@ void LibraryModel::setEntries(const std::vector<LibraryEntry>& entries)
     for (const LibraryEntry& e : entries) {
         const int row = rowOf(e.path);
         if (row < 0) {
-            added.emplace_back(e);
+            showHistory(added.emplace_back(e));
         } else if (!(entry(row) == e)) {
             m_rows[static_cast<size_t>(row)] = Row(e);
+            showHistory(m_rows[static_cast<size_t>(row)]);
             emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
         }
     }
@@ -110,6 +124,25 @@ void LibraryModel::setEntries(const std::vector<LibraryEntry>& entries)
     m_rows.insert(m_rows.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     reindex();
     endInsertRows();
+}
+
+void LibraryModel::showHistory(Row& row) const
+{
+    const QString& path = row.entry.path;
+    row.history = path.startsWith(m_historyDir + '/') ? m_history.value(path.mid(m_historyDir.size() + 1))
+                                                      : history::FileHistory{};
+    row.texts[Versions] = row.history.versions > 0 ? QString::number(row.history.versions) : QString();
+    row.texts[BestLap] = row.history.bestLapMs ? history::lapTimeText(*row.history.bestLapMs) : QString();
+}
+
+void LibraryModel::setHistory(const QString& installDir, const QHash<QString, history::FileHistory>& files)
+{
+    m_historyDir = installDir;
+    m_history = files;
+    for (Row& row : m_rows)
+        showHistory(row);
+    if (!m_rows.empty())
+        emit dataChanged(index(0, Versions), index(rowCount() - 1, BestLap));
 }
 
 void LibraryModel::setNotesLine(int row, const QString& line)

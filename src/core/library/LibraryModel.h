@@ -4,6 +4,7 @@
 // and the mod, player and track choices.
 #pragma once
 
+#include "core/history/HistoryDatabase.h"
 #include "core/library/LibraryScan.h"
 
 #include <QAbstractTableModel>
@@ -16,8 +17,9 @@ class LibraryModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { Player, Track, File, Mod, Chassis, Formula, Format, Modified, Notes, ColumnCount };
-    // The value a column sorts by: the time itself for Modified, the shown text elsewhere.
+    enum Column { Player, Track, File, Mod, Chassis, Formula, Format, Modified, Versions, BestLap, Notes, ColumnCount };
+    // The value a column sorts by: the time itself for Modified, the numbers of Versions and Best Lap (no
+    // lap time last), the shown text elsewhere.
     static constexpr int SortRole = Qt::UserRole;
 
     using QAbstractTableModel::QAbstractTableModel;
@@ -36,6 +38,9 @@ public:
     int rowOf(const QString& path) const;
     // A notes edit shown at once, before the next scan sees the file.
     void setNotesLine(int row, const QString& line);
+    // The saved versions of the installation's files, by their paths inside installDir (as the history
+    // gives them); files without versions show none.
+    void setHistory(const QString& installDir, const QHash<QString, history::FileHistory>& files);
 
 private:
     // A row keeps the texts it shows: searching and sorting thousands of rows reads them often.
@@ -44,11 +49,15 @@ private:
         explicit Row(const LibraryEntry& e);
         LibraryEntry entry;
         std::array<QString, ColumnCount> texts;
+        history::FileHistory history;
     };
     void reindex();
+    void showHistory(Row& row) const;
 
     std::vector<Row> m_rows;
     QHash<QString, int> m_rowOfPath;
+    QString m_historyDir;
+    QHash<QString, history::FileHistory> m_history;
 };
 
 class LibraryFilter : public QSortFilterProxyModel

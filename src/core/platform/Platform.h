@@ -30,11 +30,14 @@ public:
     virtual QRect availableScreenArea() const { return QRect(QPoint(), screenSizePixels()); }
     virtual float twipsPerPixelX() const = 0;
     virtual float twipsPerPixelY() const = 0;
-    // Starts a separate process of this program with an empty command line; false when it could not start.
+    // Starts a separate process of this program with an empty command line (the history file kept); false
+    // when it could not start.
     virtual bool startNewInstance() = 0;
     // 1 for a copy started plainly; a copy started by New in copy n is copy n + 1, which its title shows.
     virtual int copyNumber() const { return 1; }
     virtual VersionInfo version() const = 0;
+    // The setup history's database file; empty: the program keeps no history.
+    virtual QString historyDatabasePath() const { return {}; }
 };
 
 } // namespace tw

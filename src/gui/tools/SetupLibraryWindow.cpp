@@ -8,6 +8,9 @@
 #include "core/platform/Paths.h"
 #include "core/settings/SetupDirectories.h"
 #include "gui/tools/CopyToTrackDialog.h"
+#include "gui/tools/HistoryKeeper.h"
+#include "gui/tools/HistoryWindow.h"
+#include "gui/ui/ToolWindowKeys.h"
 #include "gui/ui/ToolWindowPlacement.h"
 #include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
@@ -15,6 +18,7 @@
 #include "gui/window/SetupNotesLine.h"
 #include "gui/window/StartupForm.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -29,6 +33,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <set>
 
 namespace tw {
@@ -211,11 +216,27 @@ void SetupLibraryWindow::connectControls()
     connect(f5, &QShortcut::activated, this, &SetupLibraryWindow::refresh);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    addToolWindowKeys(*this, QStringLiteral("Setup Library"));
+    searchLeadsInto(*Search, *List);
 
     // Enter and a double click both activate a row.
     connect(List, &QAbstractItemView::activated, this, &SetupLibraryWindow::openCurrent);
     connect(CmdOpen, &QPushButton::clicked, this, &SetupLibraryWindow::openCurrent);
     connect(CmdCopy, &QPushButton::clicked, this, &SetupLibraryWindow::askCopyTarget);
+    // The row's commands on its context menu (the menu key or a right click).
+    List->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const std::pair<QString, std::function<void()>> rowCommands[] = {
+        {tr("&Open"), [this] { openCurrent(); }},
+        {tr("&History..."), [this] { showCurrentHistory(); }},
+        {tr("&Copy To Track..."), [this] { askCopyTarget(); }},
+    };
+    for (const auto& [text, command] : rowCommands) {
+        auto* action = new QAction(text, List);
+        connect(action, &QAction::triggered, this, command);
+        List->addAction(action);
+    }
+    if (HistoryKeeper* keeper = HistoryKeeper::of(m_form))
+        connect(keeper, &HistoryKeeper::versionsChanged, this, &SetupLibraryWindow::showHistory);
     connect(List->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &SetupLibraryWindow::selectionChanged);
     connect(List->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -260,6 +281,7 @@ void SetupLibraryWindow::showScan(const library::LibraryScan& scan)
     m_leftOut = scan.leftOut;
     const bool first = m_model.rowCount() == 0;
     m_model.setEntries(scan.entries);
+    showHistory();
     fillFilters(scan);
     if (first)
         fitColumns();
@@ -365,6 +387,22 @@ void SetupLibraryWindow::openCurrent()
     m_form.runUserAction(tr("Open"), [&] { runUserHandler(ctx, [&] { ctx.files->openSetupFile(path); }); });
 }
 
+void SetupLibraryWindow::showHistory()
+{
+    HistoryKeeper* keeper = HistoryKeeper::of(m_form);
+    history::HistoryDatabase* db = keeper ? keeper->database() : nullptr;
+    const QString installDir = m_scanner.installDir();
+    if (db && !installDir.isEmpty())
+        m_model.setHistory(installDir, db->filesOf(QFileInfo(installDir).canonicalFilePath()));
+}
+
+void SetupLibraryWindow::showCurrentHistory()
+{
+    const QModelIndex current = List->currentIndex();
+    if (current.isValid())
+        tw::showHistory(m_form.openSetup(), m_model.entry(m_filter.mapToSource(current).row()).path);
+}
+
 void SetupLibraryWindow::askCopyTarget()
 {
     const QStringList selected = selectedPaths();
@@ -392,8 +430,14 @@ void SetupLibraryWindow::copyToTrack(const QString& player, const QString& track
                                 return files::writeAll(device, *bytes);
                             });
         // The notes go with the setup; notes left from the file it replaced would describe another setup.
-        if (!copied || !library::writeNotes(target, library::readNotes(source)))
+        if (!copied || !library::writeNotes(target, library::readNotes(source))) {
             dialogs.message(msg::notCopied(name, folder), MessageIcon::Warning);
+            continue;
+        }
+        // A copy is a save of the file it makes: it keeps a version.
+        const std::vector<int16_t>& mods = m_model.entry(m_model.rowOf(source)).mods;
+        if (HistoryKeeper* keeper = HistoryKeeper::of(m_form); keeper && !mods.empty())
+            keeper->recordSaved(target, *bytes, mods.front());
     }
     // Shown now rather than when the folder's watch reports it.
     m_scanner.scan(m_scanner.installDir());

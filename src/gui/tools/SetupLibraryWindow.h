@@ -72,6 +72,9 @@ private:
     void selectionChanged();
     void askCopyTarget();
     void followInstallation();
+    // The number of versions and best lap of every file, from the setup history.
+    void showHistory();
+    void showCurrentHistory();
 
     StartupForm& m_form;
     library::LibraryModel m_model;

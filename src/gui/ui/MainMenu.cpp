@@ -59,10 +59,11 @@ void buildMainMenu(QMainWindow& window, FormControls& c)
         {{&FormControls::MnuOpen, "MnuOpen", "&Open...", QKeySequence::Open},
          {&FormControls::MnuSetupLibrary, "MnuSetupLibrary", "Setup &Library...", QKeySequence(Qt::CTRL | Qt::Key_L)},
          {&FormControls::MnuCompare, "MnuCompare", "&Compare With...", QKeySequence(Qt::CTRL | Qt::Key_D)},
+         {&FormControls::MnuHistory, "MnuHistory", "&History...", QKeySequence(Qt::CTRL | Qt::Key_H)},
          {nullptr, nullptr, nullptr},
          {&FormControls::MnuSave, "MnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
          {&FormControls::MnuSaveAs, "MnuSaveAs", "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-         {&FormControls::MnuNew, "MnuNew", "&New"},
+         {&FormControls::MnuNew, "MnuNew", "&New", QKeySequence::New},
          {nullptr, nullptr, nullptr},
          {&FormControls::MnuRevert, "MnuRevert", "&Revert To Default"},
          {nullptr, nullptr, nullptr},
@@ -98,6 +99,7 @@ void buildMainMenu(QMainWindow& window, FormControls& c)
     c.MnuHelp = addMenu(nullptr, bar, "MnuHelp", "&Help");
     addItems(c.MnuHelp, c,
              {{&FormControls::MnuHelp2, "MnuHelp2", "&Help", QKeySequence(Qt::Key_F1)},
+              {&FormControls::MnuShortcuts, "MnuShortcuts", "&Keyboard Shortcuts"},
               {&FormControls::MnuAbout, "MnuAbout", "&About"}});
 }
 

@@ -64,7 +64,19 @@ template <typename Paint> void PictureArea::paint(Paint&& paintWith)
         QPainter painter(&canvas());
         paintWith(painter);
     }
+    if (m_recorder)
+        paintWith(*m_recorder);
     update();
+}
+
+void PictureArea::startRecording(QPicture& picture)
+{
+    m_recorder = std::make_unique<QPainter>(&picture);
+}
+
+void PictureArea::stopRecording()
+{
+    m_recorder.reset();
 }
 
 const QImage& PictureArea::image() const

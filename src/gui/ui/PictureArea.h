@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 
 #include <QPointF>
 #include <memory>
@@ -63,6 +64,10 @@ public:
     // Prints text with its left edge and its top at the position, in the drawing colour.
     void printText(QPointF topLeft, const QString& text);
 
+    // While recording, every drawing call is also painted into picture, as vectors: for print and PDF.
+    void startRecording(QPicture& picture);
+    void stopRecording();
+
     int innerWidth() const { return innerSize().width(); }
     int innerHeight() const { return innerSize().height(); }
     const QImage& image() const;
@@ -79,6 +84,7 @@ private:
 
     mutable QImage m_image;
     std::unique_ptr<QPainter> m_batch;
+    std::unique_ptr<QPainter> m_recorder;
     QColor m_backColor{255, 255, 255};
     QColor m_foreColor{0, 0, 0};
     int m_drawWidth = 1;

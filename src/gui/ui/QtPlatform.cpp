@@ -1,5 +1,7 @@
 #include "gui/ui/QtPlatform.h"
 
+#include "core/history/HistoryLocation.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
@@ -24,7 +26,7 @@ float twipsPerPixel(qreal dpi)
 
 QString commandLineFromArguments(const QStringList& arguments)
 {
-    return arguments.mid(1).join(' ');
+    return history::takeDatabaseOption(arguments).rest.mid(1).join(' ');
 }
 
 QString QtPlatform::programDirectory() const
@@ -69,8 +71,12 @@ float QtPlatform::twipsPerPixelY() const
 
 bool QtPlatform::startNewInstance()
 {
+    // The new copy keeps its history in the same file, and learns its number from its environment.
+    const QString database = history::takeDatabaseOption(QCoreApplication::arguments()).path;
     QProcess process;
     process.setProgram(QCoreApplication::applicationFilePath());
+    if (!database.isEmpty())
+        process.setArguments({QStringLiteral("--") + history::DatabaseOption, database});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(CopyNumberVariable, QString::number(copyNumber() + 1));
     process.setProcessEnvironment(environment);
@@ -80,6 +86,12 @@ bool QtPlatform::startNewInstance()
 int QtPlatform::copyNumber() const
 {
     return std::max(1, qEnvironmentVariableIntValue(CopyNumberVariable.toLatin1().constData()));
+}
+
+QString QtPlatform::historyDatabasePath() const
+{
+    const QString database = history::takeDatabaseOption(QCoreApplication::arguments()).path;
+    return database.isEmpty() ? history::defaultDatabasePath() : database;
 }
 
 VersionInfo QtPlatform::version() const

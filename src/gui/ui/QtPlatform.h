@@ -9,7 +9,7 @@
 namespace tw {
 
 // The command line as one text: the arguments after the program name joined by single blanks, so a
-// path with blanks that a launcher passed unquoted arrives whole.
+// path with blanks that a launcher passed unquoted arrives whole. --history-db FILE is not part of it.
 QString commandLineFromArguments(const QStringList& arguments);
 
 class QtPlatform : public Platform
@@ -25,6 +25,8 @@ public:
     bool startNewInstance() override;
     int copyNumber() const override;
     VersionInfo version() const override;
+    // --history-db FILE, else the user's own file.
+    QString historyDatabasePath() const override;
 };
 
 } // namespace tw

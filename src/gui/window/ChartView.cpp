@@ -3,7 +3,7 @@
 #include "core/engine/SpeedBandsChart.h"
 #include "core/engine/SpeedChartPointer.h"
 #include "core/engine/TorqueChart.h"
-#include "core/platform/Numbers.h"
+#include "core/gearing/SpeedChartSetup.h"
 #include "core/platform/Platform.h"
 #include "core/platform/ProgramEnd.h"
 #include "gui/ui/ChartPainting.h"
@@ -19,20 +19,6 @@
 #include <utility>
 
 namespace tw {
-
-namespace {
-
-// RatioValue of the gear-table row a stored value names (nearest, halves to even), or nothing for a row
-// the table does not have: the chart must never read outside it.
-std::optional<float> ratioOfRow(const GearDataTable& gears, double value)
-{
-    const double row = num::roundHalfEven(value);
-    if (!(row >= 0.0 && row < setupslots::GearTableRows))
-        return std::nullopt;
-    return gears.ratio(static_cast<int>(row));
-}
-
-} // namespace
 
 ChartView::ChartView(FormContext& ctx) : m_ctx(ctx)
 {
@@ -97,20 +83,10 @@ void ChartView::drawSpeedBandsChart(Car car)
     FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
     s.trace("DrawSpeedBandsChart");
-    charts::SpeedChartInput input;
-    input.mod = car.modIndex;
-    input.chassis = car.chassisIndex;
-    input.formula = s.Document.FormulaIndex;
-    input.metric = s.UnitsIndex != 0;
-    for (int gear = 0; gear < 6; ++gear) {
-        const int slot = setupslots::FirstGearSetSlot + gear;
-        input.gearRatios[static_cast<size_t>(gear)] =
-            ratioOfRow(s.Document.GearData, slotRow(std::as_const(s.Document.SetupData), slot).Current);
-    }
-    const double firstDifferential =
-        num::roundHalfEven(slotRow(std::as_const(s.Document.SetupData), setupslots::DifferentialSlot).Minimum);
-    input.differentialRatio = ratioOfRow(s.Document.GearData, firstDifferential + s.Document.Drivetrain.position[0]);
-    input.scale = scale();
+    SetupContent shownCar = s.Document;
+    shownCar.ModIndex = car.modIndex;
+    shownCar.ChassisIndex = car.chassisIndex;
+    const charts::SpeedChartInput input = gearing::speedChartInputOf(shownCar, s.UnitsIndex != 0, scale());
     try {
         const charts::SpeedChartPlan plan =
             charts::paintSpeedBandsChart(*c.PictureChart2, *c.MaxSpeed, m_speedArea, m_curve, input);

@@ -94,6 +94,8 @@ std::optional<int16_t> FileCommands::modOfFile(const QString& fileTitle, const S
     int16_t mod = s.Document.ModIndex;
     if (detected.mod) {
         mod = *detected.mod;
+    } else if (detected.question && m_reloadMod) {
+        mod = *m_reloadMod;
     } else if (detected.question) {
         // Closing the question without a choice cancels: the file would be read with another mod's limits.
         const std::optional<int16_t> chosen = m_ctx.dialogs.chooseModYear(*detected.question);
@@ -126,6 +128,14 @@ void FileCommands::openSetupFile(const QString& path)
 {
     if (saveFirstIfWanted())
         openChosenFile(path, paths::fileName(path));
+}
+
+void FileCommands::reloadSetupFile(const QString& path)
+{
+    // The mod-year question was answered when the file was opened; a reload keeps that answer.
+    m_reloadMod = m_ctx.state.Document.ModIndex;
+    openChosenFile(path, paths::fileName(path));
+    m_reloadMod.reset();
 }
 
 std::optional<SetupDocument> FileCommands::openedDocument(const QString& path, const QString& fileTitle, ModCheck check)

@@ -5,7 +5,11 @@
 #include "core/platform/Platform.h"
 #include "core/platform/ProgramEnd.h"
 #include "gui/tools/GearingSheetWindow.h"
+#include "gui/tools/HistoryKeeper.h"
+#include "gui/tools/HistoryWindow.h"
+#include "gui/tools/RaceEngineerMenu.h"
 #include "gui/tools/SetupLibraryWindow.h"
+#include "gui/tools/ShareCommands.h"
 #include "gui/ui/ControlHelpers.h"
 #include "gui/ui/ResolutionScaling.h"
 #include "gui/ui/ScaledArea.h"
@@ -18,11 +22,13 @@
 #include "gui/window/DrivetrainSelectors.h"
 #include "gui/window/EditOptions.h"
 #include "gui/window/FileCommands.h"
+#include "gui/window/FileWatch.h"
 #include "gui/window/HandlerGuard.h"
 #include "gui/window/HelpAbout.h"
 #include "gui/window/InstallManager.h"
 #include "gui/window/ModSelection.h"
 #include "gui/window/OpenSetup.h"
+#include "gui/window/RecentFilesMenu.h"
 #include "gui/window/Render.h"
 #include "gui/window/SetupLoader.h"
 #include "gui/window/SetupNotesLine.h"
@@ -37,6 +43,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -109,14 +116,38 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     m_openSetup = new OpenSetup(std::move(hooks), dialogs, *this, this);
     m_ctx->openSetup = m_openSetup;
     connect(this, &StartupForm::documentShown, m_openSetup, &OpenSetup::setupShown);
+    addRaceEngineerMenu(*m_controls.MnuTools, *m_openSetup);
+    new ShareCommands(*m_openSetup, *m_controls.MnuFile, m_controls.MnuExit, *m_controls.MnuEdit);
+    new HistoryKeeper(*m_openSetup, platform.historyDatabasePath());
     auto* marks = new ChangeMarks(*m_ctx, this);
     connect(this, &StartupForm::documentShown, marks, &ChangeMarks::showMarks);
     connectHandlers();
     connect(this, &StartupForm::documentShown, this, [this] { ShowSetupNotes(*m_ctx); });
     connect(m_controls.scaledArea, &ScaledArea::scaled, this, &StartupForm::followScale);
     connect(this, &StartupForm::documentShown, this, [this] { showSaveTarget(*m_ctx); });
+    watchFiles();
     setAcceptDrops(true);
     new WindowPlaces(paths::join(platform.programDirectory(), WindowPlacesFileName), *this);
+}
+
+void StartupForm::watchFiles()
+{
+    m_recentFiles =
+        new RecentFilesMenu(*m_controls.MnuFile, m_controls.MnuSetupLibrary, m_ctx->platform.programDirectory(),
+                            m_ctx->dialogs, [this](const QString& path) { openAsUser(path); });
+    connect(m_openSetup, &OpenSetup::setupOpened, m_recentFiles, &RecentFilesMenu::remember);
+    connect(m_openSetup, &OpenSetup::setupSaved, m_recentFiles, [this](const QString& path) {
+        // Copy To Track writes other files than the one being edited.
+        if (QFileInfo(path).canonicalFilePath() == m_openSetup->place().filePath)
+            m_recentFiles->remember(path);
+    });
+    m_fileWatch = new FileWatch(
+        *this, *m_openSetup, m_ctx->dialogs, [this] { return m_state.Document.isModified(); },
+        [this](const QString& path) {
+            runUserAction(QStringLiteral("Reload"), [this, &path] {
+                runUserHandler(*m_ctx, [this, &path] { m_handlers->files.reloadSetupFile(path); });
+            });
+        });
 }
 
 StartupForm::~StartupForm() = default;
@@ -176,6 +207,7 @@ void StartupForm::connectHandlers()
         {c.MnuOpen, [&h] { h.files.MnuOpen_Click(); }},
         {c.MnuSetupLibrary, [this] { showSetupLibrary(*this); }},
         {c.MnuCompare, [this] { m_compare->MnuCompare_Click(); }},
+        {c.MnuHistory, [this] { showHistory(*m_openSetup); }},
         {c.MnuSave, [&h] { h.files.MnuSave_Click(); }},
         {c.MnuSaveAs, [&h] { h.files.MnuSaveAs_Click(); }},
         {c.MnuRevert, [&h] { h.files.MnuRevert_Click(); }},
@@ -190,6 +222,7 @@ void StartupForm::connectHandlers()
         {c.MnuShortFormat, [&h] { h.files.MnuShortFormat_Click(); }},
         {c.MnuLongFormat, [&h] { h.files.MnuLongFormat_Click(); }},
         {c.MnuHelp2, [&h] { h.help.MnuHelp2_Click(); }},
+        {c.MnuShortcuts, [&h] { h.help.MnuShortcuts_Click(); }},
         {c.MnuAbout, [&h] { h.help.MnuAbout_Click(); }},
     };
     for (const auto& [action, handler] : menu)
@@ -286,8 +319,13 @@ void StartupForm::dropEvent(QDropEvent* event)
     if (!path)
         return;
     event->acceptProposedAction();
+    openAsUser(*path);
+}
+
+void StartupForm::openAsUser(const QString& path)
+{
     runUserAction(QStringLiteral("Open"),
-                  [this, &path] { runUserHandler(*m_ctx, [this, &path] { m_handlers->files.openSetupFile(*path); }); });
+                  [this, &path] { runUserHandler(*m_ctx, [this, &path] { m_handlers->files.openSetupFile(path); }); });
 }
 
 void StartupForm::SelectSavedUnits()
@@ -330,6 +368,9 @@ void StartupForm::Form_Load()
     h.display.RefreshAllValues();
     h.charts.releaseDrawing();
 
+    // A file a launcher or a file manager named is one the user opened.
+    if (s.StartedWithFile)
+        m_recentFiles->remember(s.CommandLine);
     s.StartedWithFile = 0;
     s.TrackSelectArmed = -1;
     s.InstallSelectArmed = -1;

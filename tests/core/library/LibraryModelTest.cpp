@@ -58,6 +58,11 @@ struct Library
     Library()
     {
         model.setEntries(entries());
+        // The history as it gives the files of /kvo: by the path inside the installation.
+        model.setHistory("/kvo", {{"Players/Bob/Setups/Spa/wet.lo1", {3, 90000}},
+                                  {"Players/Ann/Setups/Monza/fast.be1", {1, 85500}},
+                                  {"Players/Cid/Setups/Monza/low.lo2", {12, std::nullopt}},
+                                  {"Players/abe/Setups/Spa/slow.ga2", {4, 70000}}});
         filter.setSourceModel(&model);
     }
 };
@@ -72,16 +77,18 @@ private slots:
     void columns()
     {
         Library l;
-        QCOMPARE(l.model.columnCount(), 9);
+        QCOMPARE(l.model.columnCount(), 11);
         QStringList headers;
         for (int c = 0; c < l.model.columnCount(); ++c)
             headers << l.model.headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(headers,
-                 QStringList({"Player", "Track", "File", "Mod", "Chassis", "Formula", "Format", "Modified", "Notes"}));
+        QCOMPARE(headers, QStringList({"Player", "Track", "File", "Mod", "Chassis", "Formula", "Format", "Modified",
+                                       "Versions", "Best Lap", "Notes"}));
         const auto cell = [&l](int column) { return l.model.index(0, column).data().toString(); };
         QCOMPARE(cell(LibraryModel::Mod), QString("1967 or 1965"));
         QCOMPARE(cell(LibraryModel::Modified), QLocale().toString(Day.addDays(2), QLocale::ShortFormat));
         QCOMPARE(cell(LibraryModel::Notes), QString("rain tyres"));
+        QCOMPARE(cell(LibraryModel::Versions), QString("3"));
+        QCOMPARE(cell(LibraryModel::BestLap), QString("1:30.000"));
     }
 
     void sortsByAnyColumn_data()
@@ -97,6 +104,11 @@ private slots:
                                                     << QStringList{"slow.ga2", "fast.be1", "low.lo2", "wet.lo1"};
         QTest::newRow("mod") << int(LibraryModel::Mod) << int(Qt::AscendingOrder)
                              << QStringList{"fast.be1", "wet.lo1", "low.lo2", "slow.ga2"};
+        // slow.ga2 has no versions: the history above names another track.
+        QTest::newRow("versions, by number") << int(LibraryModel::Versions) << int(Qt::AscendingOrder)
+                                             << QStringList{"slow.ga2", "fast.be1", "wet.lo1", "low.lo2"};
+        QTest::newRow("best lap, none last") << int(LibraryModel::BestLap) << int(Qt::AscendingOrder)
+                                             << QStringList{"fast.be1", "wet.lo1", "slow.ga2", "low.lo2"};
     }
     void sortsByAnyColumn()
     {

@@ -310,9 +310,9 @@ void MainWindowTest::menuStructure()
         bar << action->text();
     QCOMPARE(bar, QStringList({"&File", "&Edit", "&Tools", "&Help"}));
     QCOMPARE(describe(m_c.MnuFile),
-             QStringList({"MnuOpen &Open...", "MnuSetupLibrary Setup &Library...", "MnuCompare &Compare With...", "-",
-                          "MnuSave &Save", "MnuSaveAs Save &As...", "MnuNew &New", "-", "MnuRevert &Revert To Default",
-                          "-", "MnuExport &Export Text File", "-", "MnuExit E&xit"}));
+             QStringList({"MnuOpen &Open...", "MnuSetupLibrary Setup &Library...", "MnuCompare &Compare With...",
+                          "MnuHistory &History...", "-", "MnuSave &Save", "MnuSaveAs Save &As...", "MnuNew &New", "-",
+                          "MnuRevert &Revert To Default", "-", "MnuExport &Export Text File", "-", "MnuExit E&xit"}));
     QCOMPARE(describe(m_c.MnuTools),
              QStringList({"MnuAddInstall &Add Install", "MnuDeleteInstall &Delete Install", "-",
                           "MnuImportChassis Import &Chassis...", "MnuImportDrivetrain Import D&rivetrain...", "-",
@@ -320,7 +320,8 @@ void MainWindowTest::menuStructure()
                           "MnuGearingSheet &Gearing Sheet"}));
     QCOMPARE(describe(m_c.MnuSaveAsFormat),
              QStringList({"MnuShortFormat &Short Format", "MnuLongFormat &Long Format"}));
-    QCOMPARE(describe(m_c.MnuHelp), QStringList({"MnuHelp2 &Help", "MnuAbout &About"}));
+    QCOMPARE(describe(m_c.MnuHelp),
+             QStringList({"MnuHelp2 &Help", "MnuShortcuts &Keyboard Shortcuts", "MnuAbout &About"}));
     const std::pair<QAction*, QKeySequence> shortcuts[] = {
         {m_c.MnuOpen, QKeySequence("Ctrl+O")},
         {m_c.MnuSave, QKeySequence("Ctrl+S")},
@@ -330,6 +331,8 @@ void MainWindowTest::menuStructure()
         {m_c.MnuExit, QKeySequence("Ctrl+Q")},
         {m_c.MnuSetupLibrary, QKeySequence("Ctrl+L")},
         {m_c.MnuCompare, QKeySequence("Ctrl+D")},
+        {m_c.MnuHistory, QKeySequence("Ctrl+H")},
+        {m_c.MnuNew, QKeySequence("Ctrl+N")},
     };
     for (const auto& [action, keys] : shortcuts)
         QCOMPARE(action->shortcut(), keys);

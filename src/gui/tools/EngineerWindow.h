@@ -1,0 +1,51 @@
+// What the three race engineer windows share: a non-modal tool window beside the main window that reads
+// the open setup through OpenSetup, recomputes whenever the main window shows a setup (a step click, an
+// undo, an open) while it is visible, and closes with Escape.
+#pragma once
+
+#include <QDialog>
+
+namespace tw {
+
+class OpenSetup;
+
+class EngineerWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    EngineerWindow(OpenSetup& setup, const QString& objectName, const QString& title);
+
+    // Recomputes everything the window shows from the open setup.
+    virtual void refresh() = 0;
+
+protected:
+    OpenSetup& setup() { return m_setup; }
+    const OpenSetup& setup() const { return m_setup; }
+    void showEvent(QShowEvent* event) override;
+
+private:
+    OpenSetup& m_setup;
+};
+
+// Opens the window of type W beside the main window, or brings it forward when it is open.
+template <typename W> W& showEngineerWindow(OpenSetup& setup, QWidget& mainWindow);
+
+// Places a new tool window to the right of the main window, kept on the main window's screen.
+void placeBesideMainWindow(QWidget& window, const QWidget& mainWindow);
+
+template <typename W> W& showEngineerWindow(OpenSetup& setup, QWidget& mainWindow)
+{
+    auto* window = mainWindow.findChild<W*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new W(setup);
+        window->refresh();
+        window->adjustSize();
+        placeBesideMainWindow(*window, mainWindow);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return *window;
+}
+
+} // namespace tw
