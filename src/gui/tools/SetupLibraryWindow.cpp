@@ -417,7 +417,7 @@ void SetupLibraryWindow::copyToTrack(const QString& player, const QString& track
 {
     saveNotes();
     Dialogs& dialogs = m_form.context().dialogs;
-    const QString folder = paths::resolve(install::setupDirectory(m_scanner.installDir(), player, track));
+    const QString folder = paths::resolve(install::setupDirectoryPath(m_scanner.installDir(), player, track));
     for (const QString& source : selectedPaths()) {
         const QString name = paths::fileName(source);
         const QString target = paths::join(folder, name);
