@@ -13,6 +13,7 @@
 #include "gui/tools/HistoryKeeper.h"
 #include "gui/tools/HistoryWindow.h"
 #include "gui/ui/ToolWindowKeys.h"
+#include "gui/ui/ToolWindowPlacement.h"
 #include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
 #include "gui/window/HandlerGuard.h"
@@ -291,8 +292,10 @@ void SetupLibraryWindow::fitColumns()
 {
     List->resizeColumnsToContents();
     const int widest = List->fontMetrics().averageCharWidth() * WidestColumnCharacters;
+    // The file's name is what the user looks for: it keeps its whole width.
     for (int column = 0; column < LibraryModel::ColumnCount; ++column)
-        List->setColumnWidth(column, std::min(List->columnWidth(column), widest));
+        if (column != LibraryModel::File)
+            List->setColumnWidth(column, std::min(List->columnWidth(column), widest));
 }
 
 void SetupLibraryWindow::fillFilters(const library::LibraryScan& scan)
@@ -473,10 +476,12 @@ void SetupLibraryWindow::closeEvent(QCloseEvent* event)
 void showSetupLibrary(StartupForm& form)
 {
     auto* window = form.findChild<SetupLibraryWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window)
+    if (!window) {
         window = new SetupLibraryWindow(form);
-    else
+        placeToolWindow(*window, form);
+    } else {
         window->refresh();
+    }
     window->show();
     window->raise();
     window->activateWindow();

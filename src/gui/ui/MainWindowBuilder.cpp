@@ -4,6 +4,7 @@
 #include "core/setup/SlotNames.h"
 #include "core/setup/SlotTable.h"
 #include "gui/ui/ControlStyle.h"
+#include "gui/ui/ElidingLabel.h"
 #include "gui/ui/KeyboardRows.h"
 #include "gui/ui/LineElement.h"
 #include "gui/ui/MainMenu.h"
@@ -19,6 +20,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 
 #include <vector>
@@ -414,9 +416,9 @@ void buildStatusBar(QMainWindow& window, FormControls& c)
     bar->setObjectName("StatusBar");
     bar->setAccessibleName("Status Bar");
     bar->setSizeGripEnabled(true);
-    c.SaveTarget = new QLabel(bar);
+    // A long path loses its middle, not the track at its end.
+    c.SaveTarget = new ElidingLabel(bar);
     c.SaveTarget->setObjectName("SaveTarget");
-    c.SaveTarget->setTextInteractionFlags(Qt::TextSelectableByMouse);
     bar->addPermanentWidget(c.SaveTarget, 1);
 }
 
@@ -435,11 +437,19 @@ FormControls buildMainWindow(QMainWindow& window)
     c.client->setObjectName("Client");
     setControlFont(c.client);
     c.client->resize(scaledClientSize(1.0f));
-    // The user sizes the window; the area scales the design inside it.
-    c.scaledArea = new ScaledArea(&window, c.client);
+    // The user sizes the window; the area scales the design inside it, and scrolls where the window is
+    // smaller than the smallest readable scale.
+    auto* scroller = new QScrollArea(&window);
+    scroller->setObjectName("ScrollArea");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    // Tab goes from control to control, not to the scroll area; it scrolls to the control that has the focus.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    c.scaledArea = new ScaledArea(scroller, c.client);
     c.scaledArea->setObjectName("ScaledArea");
     c.scaledArea->resize(c.client->size());
-    window.setCentralWidget(c.scaledArea);
+    scroller->setWidget(c.scaledArea);
+    window.setCentralWidget(scroller);
 
     buildMainMenu(window, c);
     buildStatusBar(window, c);

@@ -19,6 +19,7 @@
 #include "gui/ui/ControlHelpers.h"
 #include "gui/ui/FormControls.h"
 #include "gui/ui/MainMenu.h"
+#include "gui/ui/ToolWindowPlacement.h"
 #include "gui/window/Directories.h"
 #include "gui/window/DocumentHistory.h"
 #include "gui/window/EditOptions.h"
@@ -337,8 +338,8 @@ void FileCommands::MnuNew_Click()
     }
     const int dx = num::toInt32(NewWindowOffsetTwips / m_ctx.platform.twipsPerPixelX());
     const int dy = num::toInt32(NewWindowOffsetTwips / m_ctx.platform.twipsPerPixelY());
-    QMainWindow* window = m_ctx.controls.window;
-    window->move(window->pos() + QPoint(dx, dy));
+    // Out of the new copy's way, unless that would push it off the screen.
+    moveIfRoom(*m_ctx.controls.window, QPoint(dx, dy), m_ctx.platform.availableScreenArea());
 }
 
 void FileCommands::quitUnlessDeclined()

@@ -1,6 +1,7 @@
 #include "gui/window/StartupForm.h"
 
 #include "core/catalogue/CatalogueErrors.h"
+#include "core/platform/Paths.h"
 #include "core/platform/Platform.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/setup/SetupImage.h"
@@ -13,6 +14,7 @@
 #include "gui/ui/ControlHelpers.h"
 #include "gui/ui/ResolutionScaling.h"
 #include "gui/ui/ScaledArea.h"
+#include "gui/ui/WindowPlaces.h"
 #include "gui/window/ChangeMarks.h"
 #include "gui/window/ChartView.h"
 #include "gui/window/CompareCommand.h"
@@ -126,6 +128,7 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     connect(this, &StartupForm::documentShown, this, [this] { showSaveTarget(*m_ctx); });
     watchFiles();
     setAcceptDrops(true);
+    new WindowPlaces(paths::join(platform.programDirectory(), WindowPlacesFileName), *this);
 }
 
 void StartupForm::watchFiles()
@@ -361,6 +364,7 @@ void StartupForm::Form_Load()
     const ResolutionScale scale = ResizeForResolution(m_controls, platform, m_ctx->dialogs);
     s.ResolutionScaleX = scale.x;
     s.ResolutionScaleY = scale.y;
+    WindowPlaces::of(*this)->restoreMainWindow(*this);
 
     // The selections below each redraw a chart; drawn once, when all are made.
     h.charts.holdDrawing();

@@ -193,7 +193,8 @@ private slots:
 
     void resizingKeepsEveryControlInsideAndEveryTextWhole_data()
     {
-        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QSize>("size");
+        // Smaller than the readable scale: the design stays at it and the window scrolls.
         QTest::newRow("small 640x420") << QSize(640, 420);
         QTest::newRow("1366x768 screen") << QSize(1366, 700);
         QTest::newRow("1920x1080 screen") << QSize(1920, 1000);
@@ -201,12 +202,15 @@ private slots:
     }
     void resizingKeepsEveryControlInsideAndEveryTextWhole()
     {
-        QFETCH(QSize, client);
+        QFETCH(QSize, size);
         EditorWindow w;
         w.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
-        w.controls().scaledArea->resize(client);
+        w.form->resize(size);
+        QCoreApplication::sendPostedEvents(); // the layout gives the scroll area its new size
+        const QSize client = w.controls().scaledArea->size();
         const ResolutionScale scale = w.controls().scaledArea->scale();
+        QVERIFY(scale.x >= smallestReadableFactor());
         QCOMPARE(w.state().ResolutionScaleX, scale.x);
         QCOMPARE(scale.x, scale.y);
         // One factor: the design area fills one direction and is centred in the other.

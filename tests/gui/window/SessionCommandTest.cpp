@@ -159,25 +159,41 @@ private slots:
     {
         QTest::addColumn<bool>("starts");
         QTest::addColumn<float>("twips");
+        QTest::addColumn<int>("left");
         QTest::addColumn<int>("pixels");
-        QTest::newRow("96 dpi") << true << 15.0f << 33;
-        QTest::newRow("120 dpi") << true << 12.0f << 42;
-        QTest::newRow("cannot start") << false << 15.0f << 0;
+        QTest::newRow("96 dpi") << true << 15.0f << 100 << 33;
+        QTest::newRow("120 dpi") << true << 12.0f << 100 << 42;
+        QTest::newRow("cannot start") << false << 15.0f << 100 << 0;
+        // The 1280 x 1024 screen ends 20 pixels to the right of the window: it stays where it is.
+        QTest::newRow("no room to its right") << true << 15.0f << -20 << 0;
     }
     void newStartsACopyAndMovesThisWindow()
     {
         QFETCH(bool, starts);
         QFETCH(float, twips);
+        QFETCH(int, left);
         QFETCH(int, pixels);
         FileWindow w;
         w.h.platform.newInstanceStarts = starts;
         w.h.platform.twipsX = twips;
         w.h.platform.twipsY = twips;
-        w.form().move(100, 80);
+        const int x = left >= 0 ? left : 1280 + left - w.form().frameGeometry().width();
+        w.form().move(x, 80);
         w.files().MnuNew_Click();
-        QCOMPARE(w.form().pos(), QPoint(100 + pixels, 80 + pixels));
+        QCOMPARE(w.form().pos(), QPoint(x + pixels, 80 + pixels));
         QCOMPARE(w.h.platform.newInstancesStarted, starts ? 1 : 0);
         QCOMPARE(w.dialogs().messageTexts(), starts ? QStringList() : QStringList{msg::NewWindowFailed});
+    }
+
+    void secondCopyNamesItselfInItsTitle()
+    {
+        FileWindow plain;
+        QCOMPARE(plain.form().windowTitle(), QString("Tunewright v2.7.0 - 67 Tunewright Default.kvdef[*]"));
+        FormHarness h;
+        h.saveChoices({});
+        h.platform.copy = 2;
+        h.start();
+        QCOMPARE(h.form->windowTitle(), QString("Tunewright v2.7.0 (2) - 67 Tunewright Default.kvdef[*]"));
     }
 
     void exportWritesTheReportOfTheShownSetup()

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QTextCursor>
@@ -75,6 +76,24 @@ class SetupLibraryWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A long file name is shown whole while the other columns keep to their width; the window lies on
+    // the screen however large its table would like to be.
+    void fileColumnShowsTheWholeNameAndTheWindowFits()
+    {
+        FileWindow w;
+        w.form().show();
+        const QString name = "qualifying-low-fuel-soft-springs-and-more.lo1";
+        w.put(name, w.defaultBytes("67"));
+        w.controls().MnuSetupLibrary->trigger();
+        auto* library = w.form().findChild<SetupLibraryWindow*>();
+        QVERIFY(library);
+        QTRY_VERIFY(library->model().rowCount() == 1);
+        const int needed = library->List->fontMetrics().horizontalAdvance(name);
+        QVERIFY(library->List->columnWidth(LibraryModel::File) > needed);
+        QCOMPARE(library->windowType(), Qt::Window);
+        QVERIFY(library->screen()->availableGeometry().contains(library->frameGeometry()));
+    }
+
     void fileMenuItemOpensTheListOfEverySetup()
     {
         LibraryWindow l;
