@@ -81,8 +81,9 @@ CompareWindow::CompareWindow(StartupForm& form, SetupDocument other, const QStri
     // The filter only follows the box; it changes nothing the window holds.
     connect(m_onlyDifferences, &QCheckBox::toggled, this,
             [this](bool only) { m_filter->setFilterFixedString(only ? QStringLiteral("true") : QString()); });
-    connect(m_table, &QAbstractItemView::activated, this,
-            [this](const QModelIndex& index) { take(takeableQuantities({m_filter->mapToSource(index).row()})); });
+    connect(m_table, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+        take(takeableQuantities({m_filter->mapToSource(index).row()}), std::nullopt);
+    });
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CompareWindow::followSelection);
     connect(m_useOther, &QPushButton::clicked, this, &CompareWindow::useOtherValue);
     connect(m_useAll, &QPushButton::clicked, this, &CompareWindow::useAll);
@@ -109,7 +110,7 @@ void CompareWindow::refresh()
 
 void CompareWindow::useOtherValue()
 {
-    take(takeableQuantities(selectedRows()));
+    take(takeableQuantities(selectedRows()), std::nullopt);
 }
 
 void CompareWindow::useAll()
@@ -117,15 +118,25 @@ void CompareWindow::useAll()
     std::vector<int> rows(m_model->comparison().rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i] = static_cast<int>(i);
-    take(takeableQuantities(rows));
+    take(takeableQuantities(rows), QStringLiteral("Use All"));
 }
 
-void CompareWindow::take(const std::vector<int>& quantities)
+QString CompareWindow::takeName(const std::vector<int>& quantities) const
+{
+    if (quantities.size() != 1)
+        return QStringLiteral("Use Other Values");
+    for (const shown::ComparedRow& row : m_model->comparison().rows)
+        if (row.quantity == quantities.front())
+            return QStringLiteral("Use Other Value: ") + row.name;
+    return QStringLiteral("Use Other Value");
+}
+
+void CompareWindow::take(const std::vector<int>& quantities, const std::optional<QString>& name)
 {
     if (quantities.empty())
         return;
     FormContext& ctx = m_form.context();
-    m_form.runUserAction(QStringLiteral("Use Other Value"), [&] {
+    m_form.runUserAction(name.value_or(takeName(quantities)), [&] {
         runUserHandler(ctx, [&] {
             FormState& state = ctx.state;
             const std::variant<SetupContent, UserMessage> taken =

@@ -7,6 +7,7 @@
 #include "core/document/SetupDocument.h"
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -45,7 +46,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void take(const std::vector<int>& quantities);
+    // One undo step named name, or for what it takes ("Use Other Value: LF Tire Pressure").
+    void take(const std::vector<int>& quantities, const std::optional<QString>& name);
+    QString takeName(const std::vector<int>& quantities) const;
     std::vector<int> takeableQuantities(const std::vector<int>& sourceRows) const;
     std::vector<int> selectedRows() const;
     void followSelection();

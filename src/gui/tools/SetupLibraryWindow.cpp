@@ -359,7 +359,8 @@ void SetupLibraryWindow::openCurrent()
     saveNotes();
     const QString path = m_model.entry(m_filter.mapToSource(current).row()).path;
     FormContext& ctx = m_form.context();
-    m_form.runUserAction(tr("Open"), [&] { runUserHandler(ctx, [&] { ctx.files->openSetupFile(path); }); });
+    m_form.runUserAction(
+        tr("Open"), [&] { runUserHandler(ctx, [&] { ctx.files->openSetupFile(path); }); }, ActionKind::NoEdit);
 }
 
 void SetupLibraryWindow::askCopyTarget()

@@ -27,7 +27,14 @@ public:
             restore(m_after);
         m_pushed = true;
     }
-    void setAfter(const SetupDocument& after) { m_after = after; }
+    // A save made while the history stood between before and after: the side that stands for the saved
+    // file's line takes the new base. An edit keeps the window's base anyway, so only whole documents do.
+    void saved(const SetupDocument& document, bool savedAfter)
+    {
+        if (m_replaced)
+            (savedAfter ? m_after : m_before).takeBase(document);
+    }
+    bool replaced() const { return m_replaced; }
 
 private:
     void restore(const SetupDocument& target)
@@ -63,22 +70,34 @@ DocumentHistory::DocumentHistory(FormContext& ctx, QObject* parent)
 {
 }
 
-void DocumentHistory::record(const SetupDocument& before, const QString& actionName)
+void DocumentHistory::record(const SetupDocument& before, const QString& actionName, ActionKind kind)
 {
     const SetupDocument& now = m_ctx.state.Document;
-    if (m_newHistory || now == before)
+    if (kind != ActionKind::Edit || m_newHistory || now == before)
         return;
     m_stack->push(new DocumentStep(m_ctx, *this, before, now, actionName));
 }
 
 void DocumentHistory::documentSaved()
 {
-    const int index = m_stack->index();
-    if (index == 0)
-        return;
+    const SetupDocument& saved = m_ctx.state.Document;
     // Our own commands: the stack hands them out as const only.
-    auto* step = static_cast<DocumentStep*>(const_cast<QUndoCommand*>(m_stack->command(index - 1)));
-    step->setAfter(m_ctx.state.Document);
+    const auto step = [this](int i) {
+        return static_cast<DocumentStep*>(const_cast<QUndoCommand*>(m_stack->command(i)));
+    };
+    // The saved document's line runs back to the step that put a whole document in place and forward to
+    // the next such step; beyond them another setup stands, with its own base.
+    for (int i = m_stack->index() - 1; i >= 0; --i)
+        if (step(i)->replaced()) {
+            step(i)->saved(saved, true);
+            break;
+        }
+    for (int i = m_stack->index(); i < m_stack->count(); ++i)
+        if (step(i)->replaced()) {
+            step(i)->saved(saved, false);
+            break;
+        }
+    m_stack->setClean();
 }
 
 void DocumentHistory::clear()

@@ -1,7 +1,7 @@
 // What a tool window beside the main window sees of the setup being edited: the document, the display
 // options, where the setup lives, and a way to hand back an edit. Tool windows take an OpenSetup&, never
-// the main window class: they read the document when setupShown fires and change it only through
-// applyEdit, which makes one undo step under the name given.
+// the main window class: they read the shown setup that setupShown carries (or the document) and change
+// it only through applyEdit, which makes one undo step under the name given.
 //
 // StartupForm makes the one instance; FileCommands emits setupOpened and setupSaved as files are opened
 // and written.
@@ -45,6 +45,8 @@ public:
         std::function<void(const SetupContent& content, const QString& name)> applyEdit;
         // Opens a compare window with other as the other setup, titled "Compare - <title>".
         std::function<void(const SetupDocument& other, const QString& title)> compareWith;
+        // What the main window shows now, worked out once for the last action, undo or redo.
+        std::function<const shown::ShownSetup&()> shownSetup;
     };
 
     OpenSetup(Hooks hooks, Dialogs& dialogs, QWidget& mainWindow, QObject* parent = nullptr)
@@ -57,13 +59,15 @@ public:
     SetupPlace place() const { return m_hooks.place(); }
     void applyEdit(const SetupContent& content, const QString& name) { m_hooks.applyEdit(content, name); }
     void compareWith(const SetupDocument& other, const QString& title) { m_hooks.compareWith(other, title); }
+    const shown::ShownSetup& shownSetup() const { return m_hooks.shownSetup(); }
     Dialogs& dialogs() { return m_dialogs; }
     // The window tool windows are placed beside and parented to.
     QWidget& mainWindow() { return m_mainWindow; }
 
 signals:
-    // A user action, an undo or a redo has run and the main window shows the document it left.
-    void setupShown();
+    // A user action, an undo or a redo has run and the main window shows the document it left, as setup
+    // says (the same value shownSetup() gives).
+    void setupShown(const tw::shown::ShownSetup& setup);
     // A file became the document (Open, a dropped file, the library's Open).
     void setupOpened(const QString& path);
     // Save, Save As or Copy To Track wrote bytes to path.

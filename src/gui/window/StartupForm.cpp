@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUndoStack>
+#include <tuple>
 
 namespace tw {
 
@@ -83,7 +84,7 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     m_history = new DocumentHistory(*m_ctx, this);
     m_ctx->history = m_history;
     // The step's render has shown the title already.
-    connect(m_history, &DocumentHistory::documentRestored, this, &StartupForm::documentShown);
+    connect(m_history, &DocumentHistory::documentRestored, this, &StartupForm::showSetup);
     buildEditMenu();
     m_compare = new CompareCommand(*this);
     OpenSetup::Hooks hooks;
@@ -104,10 +105,11 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     hooks.compareWith = [this](const SetupDocument& other, const QString& title) {
         m_compare->showComparison(other, title);
     };
+    hooks.shownSetup = [this]() -> const shown::ShownSetup& { return m_shown.current(); };
     m_openSetup = new OpenSetup(std::move(hooks), dialogs, *this, this);
     m_ctx->openSetup = m_openSetup;
     connect(this, &StartupForm::documentShown, m_openSetup, &OpenSetup::setupShown);
-    auto* marks = new ChangeMarks(*m_ctx, this);
+    auto* marks = new ChangeMarks(m_controls, this);
     connect(this, &StartupForm::documentShown, marks, &ChangeMarks::showMarks);
     connectHandlers();
     connect(this, &StartupForm::documentShown, this, [this] { ShowSetupNotes(*m_ctx); });
@@ -128,15 +130,18 @@ void StartupForm::connectHandlers()
         });
     };
     auto onPick = [this](QComboBox* combo, std::function<void()> handler) {
-        connect(combo, &QComboBox::activated, this, [this, combo, handler] {
-            runUserAction(combo->accessibleDescription() + ' ' + combo->currentText().trimmed(),
+        // What the list chooses, as built: its description later carries a change mark too.
+        const QString chooses = combo->accessibleDescription();
+        connect(combo, &QComboBox::activated, this, [this, combo, chooses, handler] {
+            runUserAction(chooses + ' ' + combo->currentText().trimmed(),
                           [&] { runControlHandler(*m_ctx, combo, handler); });
         });
     };
-    auto onMenu = [this](QAction* action, std::function<void()> handler) {
-        connect(action, &QAction::triggered, this, [this, action, handler] {
-            runUserAction(QString(action->text()).remove('&').remove(QStringLiteral("...")),
-                          [&] { runUserHandler(*m_ctx, handler); });
+    auto onMenu = [this](QAction* action, ActionKind kind, std::function<void()> handler) {
+        connect(action, &QAction::triggered, this, [this, action, kind, handler] {
+            runUserAction(
+                QString(action->text()).remove('&').remove(QStringLiteral("...")),
+                [&] { runUserHandler(*m_ctx, handler); }, kind);
         });
     };
 
@@ -168,29 +173,30 @@ void StartupForm::connectHandlers()
     for (const auto& [box, handler] : boxes)
         onClick(box, handler);
 
-    const std::pair<QAction*, std::function<void()>> menu[] = {
-        {c.MnuNew, [&h] { h.files.MnuNew_Click(); }},
-        {c.MnuOpen, [&h] { h.files.MnuOpen_Click(); }},
-        {c.MnuSetupLibrary, [this] { showSetupLibrary(*this); }},
-        {c.MnuCompare, [this] { m_compare->MnuCompare_Click(); }},
-        {c.MnuSave, [&h] { h.files.MnuSave_Click(); }},
-        {c.MnuSaveAs, [&h] { h.files.MnuSaveAs_Click(); }},
-        {c.MnuRevert, [&h] { h.files.MnuRevert_Click(); }},
-        {c.MnuExport, [&h] { h.files.MnuExport_Click(); }},
-        {c.MnuExit, [&h] { h.files.MnuExit_Click(); }},
-        {c.MnuAddInstall, [&h] { h.installs.MnuAddInstall_Click(); }},
-        {c.MnuDeleteInstall, [&h] { h.installs.MnuDeleteInstall_Click(); }},
-        {c.MnuImportChassis, [&h] { h.files.MnuImportChassis_Click(); }},
-        {c.MnuImportDrivetrain, [&h] { h.files.MnuImportDrivetrain_Click(); }},
-        {c.MnuReverse, [&h] { h.files.MnuReverse_Click(); }},
-        {c.MnuGearingSheet, [this] { showGearingSheet(*this); }},
-        {c.MnuShortFormat, [&h] { h.files.MnuShortFormat_Click(); }},
-        {c.MnuLongFormat, [&h] { h.files.MnuLongFormat_Click(); }},
-        {c.MnuHelp2, [&h] { h.help.MnuHelp2_Click(); }},
-        {c.MnuAbout, [&h] { h.help.MnuAbout_Click(); }},
+    // Commands that read, write or show files and windows edit nothing: they never become an undo step.
+    const std::tuple<QAction*, ActionKind, std::function<void()>> menu[] = {
+        {c.MnuNew, ActionKind::NoEdit, [&h] { h.files.MnuNew_Click(); }},
+        {c.MnuOpen, ActionKind::NoEdit, [&h] { h.files.MnuOpen_Click(); }},
+        {c.MnuSetupLibrary, ActionKind::NoEdit, [this] { showSetupLibrary(*this); }},
+        {c.MnuCompare, ActionKind::NoEdit, [this] { m_compare->MnuCompare_Click(); }},
+        {c.MnuSave, ActionKind::NoEdit, [&h] { h.files.MnuSave_Click(); }},
+        {c.MnuSaveAs, ActionKind::NoEdit, [&h] { h.files.MnuSaveAs_Click(); }},
+        {c.MnuRevert, ActionKind::Edit, [&h] { h.files.MnuRevert_Click(); }},
+        {c.MnuExport, ActionKind::NoEdit, [&h] { h.files.MnuExport_Click(); }},
+        {c.MnuExit, ActionKind::NoEdit, [&h] { h.files.MnuExit_Click(); }},
+        {c.MnuAddInstall, ActionKind::Edit, [&h] { h.installs.MnuAddInstall_Click(); }},
+        {c.MnuDeleteInstall, ActionKind::Edit, [&h] { h.installs.MnuDeleteInstall_Click(); }},
+        {c.MnuImportChassis, ActionKind::Edit, [&h] { h.files.MnuImportChassis_Click(); }},
+        {c.MnuImportDrivetrain, ActionKind::Edit, [&h] { h.files.MnuImportDrivetrain_Click(); }},
+        {c.MnuReverse, ActionKind::Edit, [&h] { h.files.MnuReverse_Click(); }},
+        {c.MnuGearingSheet, ActionKind::NoEdit, [this] { showGearingSheet(*this); }},
+        {c.MnuShortFormat, ActionKind::Edit, [&h] { h.files.MnuShortFormat_Click(); }},
+        {c.MnuLongFormat, ActionKind::Edit, [&h] { h.files.MnuLongFormat_Click(); }},
+        {c.MnuHelp2, ActionKind::NoEdit, [&h] { h.help.MnuHelp2_Click(); }},
+        {c.MnuAbout, ActionKind::NoEdit, [&h] { h.help.MnuAbout_Click(); }},
     };
-    for (const auto& [action, handler] : menu)
-        onMenu(action, handler);
+    for (const auto& [action, kind, handler] : menu)
+        onMenu(action, kind, handler);
 }
 
 void StartupForm::buildEditMenu()
@@ -220,16 +226,21 @@ void StartupForm::buildEditMenu()
             [this, &stack] { runUserHandler(*m_ctx, [&stack] { stack.redo(); }); });
 }
 
-void StartupForm::runUserAction(const QString& name, const std::function<void()>& action)
+void StartupForm::runUserAction(const QString& name, const std::function<void()>& action, ActionKind kind)
 {
     const SetupDocument before = m_state.Document;
     m_history->beginAction();
     action();
     if (m_state.Ended)
         return;
-    m_history->record(before, name);
+    m_history->record(before, name, kind);
     showWindowTitle(*m_ctx);
-    emit documentShown();
+    showSetup();
+}
+
+void StartupForm::showSetup()
+{
+    emit documentShown(m_shown.update(m_state.Document, shownOptions(m_state)));
 }
 
 void StartupForm::closeEvent(QCloseEvent* event)
@@ -283,8 +294,10 @@ void StartupForm::dropEvent(QDropEvent* event)
     if (!path)
         return;
     event->acceptProposedAction();
-    runUserAction(QStringLiteral("Open"),
-                  [this, &path] { runUserHandler(*m_ctx, [this, &path] { m_handlers->files.openSetupFile(*path); }); });
+    runUserAction(
+        QStringLiteral("Open"),
+        [this, &path] { runUserHandler(*m_ctx, [this, &path] { m_handlers->files.openSetupFile(*path); }); },
+        ActionKind::NoEdit);
 }
 
 void StartupForm::SelectSavedUnits()
@@ -331,9 +344,8 @@ void StartupForm::Form_Load()
     s.InstallSelectArmed = -1;
     s.Document.markUnchanged();
     showWindowTitle(*m_ctx);
-    ShowSetupNotes(*m_ctx);
-    showSaveTarget(*m_ctx);
     m_loaded = true;
+    showSetup();
 }
 
 } // namespace tw

@@ -15,8 +15,10 @@
 #pragma once
 
 #include "gui/ui/FormControls.h"
+#include "gui/window/DocumentHistory.h"
 #include "gui/window/FormContext.h"
 #include "gui/window/FormState.h"
+#include "gui/window/ShownSetupCache.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -26,7 +28,6 @@ namespace tw {
 
 class CompareCommand;
 class OpenSetup;
-class DocumentHistory;
 struct ResolutionScale;
 
 class StartupForm : public QMainWindow
@@ -50,13 +51,16 @@ public:
     // What the tool windows see of the setup being edited.
     OpenSetup& openSetup() { return *m_openSetup; }
     // One user action, from this window or a tool window beside it (guard it with runUserHandler): runs
-    // it, records the undo step it made under name ("Use Other Value"), shows the title and emits
-    // documentShown.
-    void runUserAction(const QString& name, const std::function<void()>& action);
+    // it, records the undo step an edit made under name ("Use All"), shows the title and emits
+    // documentShown. File work (Open, Save, exports) records nothing.
+    void runUserAction(const QString& name, const std::function<void()>& action, ActionKind kind = ActionKind::Edit);
+
+    // What the window shows now, as the last action, undo or redo left it.
+    const shown::ShownSetup& shownSetup() const { return m_shown.current(); }
 
 signals:
     // A user action, an undo or a redo has run and the window shows the document it left.
-    void documentShown();
+    void documentShown(const shown::ShownSetup& setup);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +73,8 @@ private:
     void buildEditMenu();
     // The user resized the window: the charts take the new factors and are drawn again at the new size.
     void followScale(const ResolutionScale& scale);
+    // Works out the shown setup once and hands it to every view.
+    void showSetup();
 
     FormState m_state;
     FormControls m_controls;
@@ -79,6 +85,7 @@ private:
     bool m_loaded = false; // Form_Load has run to its end
     CompareCommand* m_compare = nullptr;
     OpenSetup* m_openSetup = nullptr;
+    ShownSetupCache m_shown;
 };
 
 } // namespace tw

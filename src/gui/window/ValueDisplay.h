@@ -1,7 +1,9 @@
-// Shows the stored values in the window: value labels, gear-set texts, overall ratios, locking
-// percentages and unit captions, in English or metric units; and the Display Option handler.
+// Shows the stored values in the window, as the shown setup's rows give them: value labels, gear-set
+// texts, overall ratios, locking percentages, the gear rows the car has, and the unit captions, in
+// English or metric units; and the Display Option handler.
 #pragma once
 
+#include "core/compare/ShownValues.h"
 #include "gui/window/FormContext.h"
 
 #include <QString>
@@ -25,11 +27,10 @@ public:
     void RefreshGearLabels(int slot);
     void RefreshOverallRatios();
     void RefreshLockingPercentages();
-    // Each value label's accessible description: its name and the unit its caption shows
-    // ("LF Tire Pressure, psi"), following the Display Option.
-    void DescribeValueUnits();
 
 private:
+    shown::ShownValue shownRow(int quantity) const;
+
     FormContext& m_ctx;
 };
 

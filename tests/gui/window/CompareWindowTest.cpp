@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(w.controls().Label1[0]->text(), QString("30"));
         QCOMPARE(w.controls().Label1[31]->text(), QString("14"));
         QCOMPARE(window->model()->comparison().differing, 1);
-        QCOMPARE(w.controls().MnuUndo->text(), QString("&Undo Use Other Value"));
+        QCOMPARE(w.controls().MnuUndo->text(), QString("&Undo Use Other Value: LF Tire Pressure"));
 
         // A double-click takes its row.
         const QModelIndex steeringCell = window->table()->model()->index(rowOf(*window, Steering), 1);
@@ -181,6 +181,7 @@ private slots:
         window->useAllButton()->click();
         QCOMPARE(window->model()->comparison().differing, 0);
         QCOMPARE(history(w).index(), step + 1);
+        QCOMPARE(w.controls().MnuUndo->text(), QString("&Undo Use All"));
         w.controls().MnuUndo->trigger();
         QCOMPARE(window->model()->comparison().differing, 2);
         QCOMPARE(w.controls().Label1[0]->text(), QString("28"));
