@@ -27,12 +27,16 @@ public:
             restore(m_after);
         m_pushed = true;
     }
-    // A save made while the history stood between before and after: the side that stands for the saved
-    // file's line takes the new base. An edit keeps the window's base anyway, so only whole documents do.
+    // A save made while the history stood between before and after: the side of the saved file's line
+    // takes the new base and the file's name. An edit keeps the window's base and name anyway, so only
+    // whole documents do.
     void saved(const SetupDocument& document, bool savedAfter)
     {
-        if (m_replaced)
-            (savedAfter ? m_after : m_before).takeBase(document);
+        if (!m_replaced)
+            return;
+        SetupDocument& side = savedAfter ? m_after : m_before;
+        side.takeBase(document);
+        side.SetupFileName = document.SetupFileName;
     }
     bool replaced() const { return m_replaced; }
 
