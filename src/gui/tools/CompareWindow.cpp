@@ -3,10 +3,7 @@
 #include "core/compare/TakeValues.h"
 #include "core/platform/Dialogs.h"
 #include "gui/tools/ComparisonModel.h"
-#include "gui/window/HandlerGuard.h"
-#include "gui/window/Render.h"
-#include "gui/window/ShownOptions.h"
-#include "gui/window/StartupForm.h"
+#include "gui/window/OpenSetup.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -40,9 +37,10 @@ QPushButton* makeButton(const QString& text, const QString& name, QWidget* paren
 
 } // namespace
 
-CompareWindow::CompareWindow(StartupForm& form, SetupDocument other, const QString& fileName)
-    : QWidget(&form, Qt::Tool), m_form(form), m_other(std::move(other)), m_model(new ComparisonModel(fileName, this)),
-      m_filter(new QSortFilterProxyModel(this)), m_table(new QTableView(this)), m_count(new QLabel(this)),
+CompareWindow::CompareWindow(OpenSetup& setup, SetupDocument other, const QString& fileName)
+    : QWidget(&setup.mainWindow(), Qt::Tool), m_setup(setup), m_other(std::move(other)),
+      m_model(new ComparisonModel(fileName, this)), m_filter(new QSortFilterProxyModel(this)),
+      m_table(new QTableView(this)), m_count(new QLabel(this)),
       m_onlyDifferences(new QCheckBox(QStringLiteral("&Only differences"), this)),
       m_useOther(makeButton(QStringLiteral("&Use Other Value"), QStringLiteral("UseOtherValue"), this)),
       m_useAll(makeButton(QStringLiteral("Use &All"), QStringLiteral("UseAll"), this))
@@ -89,17 +87,17 @@ CompareWindow::CompareWindow(StartupForm& form, SetupDocument other, const QStri
     connect(m_useAll, &QPushButton::clicked, this, &CompareWindow::useAll);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
-    connect(&form, &StartupForm::documentShown, this, &CompareWindow::refresh);
+    connect(&setup, &OpenSetup::setupShown, this, &CompareWindow::refresh);
 
     refresh();
 }
 
 void CompareWindow::refresh()
 {
-    const FormState& state = m_form.state();
-    const shown::ShowOptions options = shownOptions(state);
-    m_model->setComparison(shown::compareShown(shown::shownValues(state.Document, options),
-                                               shown::shownValues(m_other, options), state.Locale));
+    const shown::ShownSetup& mine = m_setup.shownSetup();
+    if (m_otherShown.values.empty() || !(m_otherShown.options == mine.options))
+        m_otherShown = shown::ShownSetup{mine.options, shown::shownValues(m_other, mine.options)};
+    m_model->setComparison(shown::compareShown(mine.values, m_otherShown.values, mine.options.locale));
     const shown::Comparison& comparison = m_model->comparison();
     m_count->setText(QStringLiteral("%1 of %2 values %3")
                          .arg(comparison.differing)
@@ -135,20 +133,13 @@ void CompareWindow::take(const std::vector<int>& quantities, const std::optional
 {
     if (quantities.empty())
         return;
-    FormContext& ctx = m_form.context();
-    m_form.runUserAction(name.value_or(takeName(quantities)), [&] {
-        runUserHandler(ctx, [&] {
-            FormState& state = ctx.state;
-            const std::variant<SetupContent, UserMessage> taken =
-                shown::takeOtherValues(state.Document, m_other, quantities, shownOptions(state));
-            if (const UserMessage* refused = std::get_if<UserMessage>(&taken)) {
-                ctx.dialogs.message(refused->text, refused->icon, refused->title);
-                return;
-            }
-            state.Document.replaceContent(std::get<SetupContent>(taken));
-            tw::render(ctx);
-        });
-    });
+    const std::variant<SetupContent, UserMessage> taken =
+        shown::takeOtherValues(m_setup.document(), m_other, quantities, m_setup.displayOptions());
+    if (const UserMessage* refused = std::get_if<UserMessage>(&taken)) {
+        m_setup.dialogs().message(refused->text, refused->icon, refused->title);
+        return;
+    }
+    m_setup.applyEdit(std::get<SetupContent>(taken), name.value_or(takeName(quantities)));
 }
 
 std::vector<int> CompareWindow::takeableQuantities(const std::vector<int>& sourceRows) const
@@ -193,9 +184,10 @@ void CompareWindow::placeBesideMainWindow()
     const QMargins margins = layout()->contentsMargins();
     const int tableWidth = m_table->horizontalHeader()->length() + m_table->verticalScrollBar()->sizeHint().width() +
                            2 * m_table->frameWidth();
-    resize(std::max(tableWidth + margins.left() + margins.right(), sizeHint().width()), m_form.height());
-    const QRect main = m_form.frameGeometry();
-    const QScreen* screen = m_form.screen();
+    const QWidget& mainWindow = m_setup.mainWindow();
+    resize(std::max(tableWidth + margins.left() + margins.right(), sizeHint().width()), mainWindow.height());
+    const QRect main = mainWindow.frameGeometry();
+    const QScreen* screen = mainWindow.screen();
     const QRect space = screen ? screen->availableGeometry() : QRect();
     const int width = frameGeometry().width();
     int left = main.right() + Gap;

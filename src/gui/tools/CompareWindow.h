@@ -1,9 +1,10 @@
 // "Compare - <file>": a tool window beside the main window that sets the setup being edited against
 // another setup file, row by row as the window shows them. It follows every edit, undo and redo of the
-// main window (StartupForm::documentShown) and takes the other file's values into the setup being
-// edited, each take one undo step through StartupForm::runUserAction.
+// main window (OpenSetup::setupShown, whose rows it compares as they are) and takes the other file's
+// values into the setup being edited, each take one undo step through OpenSetup::applyEdit.
 #pragma once
 
+#include "core/compare/ShownValues.h"
 #include "core/document/SetupDocument.h"
 
 #include <QWidget>
@@ -19,14 +20,14 @@ class QTableView;
 namespace tw {
 
 class ComparisonModel;
-class StartupForm;
+class OpenSetup;
 
 class CompareWindow : public QWidget
 {
     Q_OBJECT
 public:
     // other: the file opened as Open opens it; fileName: its name, the title and the column heading.
-    CompareWindow(StartupForm& form, SetupDocument other, const QString& fileName);
+    CompareWindow(OpenSetup& setup, SetupDocument other, const QString& fileName);
 
     // Compares the main window's document with the other file again, as both are shown now.
     void refresh();
@@ -54,8 +55,10 @@ private:
     void followSelection();
     void placeBesideMainWindow();
 
-    StartupForm& m_form;
+    OpenSetup& m_setup;
     SetupDocument m_other;
+    // The other file's rows, made again only when the display options change.
+    shown::ShownSetup m_otherShown;
     ComparisonModel* m_model;
     QSortFilterProxyModel* m_filter;
     QTableView* m_table;

@@ -4,8 +4,7 @@
 #include "core/gearing/GearingSheetText.h"
 #include "core/platform/ProgramEnd.h"
 #include "gui/tools/GearingSheetModel.h"
-#include "gui/window/HandlerGuard.h"
-#include "gui/window/StartupForm.h"
+#include "gui/window/OpenSetup.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -60,8 +59,8 @@ void placeBeside(QWidget& window, const QWidget& owner)
 
 } // namespace
 
-GearingSheetWindow::GearingSheetWindow(StartupForm& owner)
-    : QDialog(&owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_owner(owner),
+GearingSheetWindow::GearingSheetWindow(OpenSetup& setup)
+    : QDialog(&setup.mainWindow(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_setup(setup),
       m_model(new GearingSheetModel(this)), m_caption(new QLabel(this)), m_table(new QTableView(this))
 {
     setObjectName("GearingSheet");
@@ -104,7 +103,7 @@ GearingSheetWindow::GearingSheetWindow(StartupForm& owner)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(&owner, &StartupForm::documentShown, this, [this] {
+    connect(&setup, &OpenSetup::setupShown, this, [this] {
         if (isVisible())
             refresh();
     });
@@ -112,19 +111,18 @@ GearingSheetWindow::GearingSheetWindow(StartupForm& owner)
 
 void GearingSheetWindow::showSheet()
 {
-    const FormState& s = m_owner.state();
-    m_model->setSheet(gearing::computeGearingSheet(s.Document, s.UnitsIndex != 0), s.Locale);
+    const shown::ShowOptions options = m_setup.displayOptions();
+    m_model->setSheet(gearing::computeGearingSheet(m_setup.document(), options.unitsIndex != 0), options.locale);
     m_caption->setText(gearing::gearingSheetCaption(m_model->sheet(), m_model->locale()));
 }
 
 void GearingSheetWindow::refresh()
 {
-    FormContext& ctx = m_owner.context();
-    runUserHandler(ctx, [this, &ctx] {
+    m_setup.runGuarded([this] {
         try {
             showSheet();
         } catch (const charts::EngineCurveError& error) {
-            endProgram(ctx.dialogs, error.message());
+            endProgram(m_setup.dialogs(), error.message());
         }
     });
 }
@@ -157,11 +155,12 @@ void GearingSheetWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-GearingSheetWindow& showGearingSheet(StartupForm& owner)
+GearingSheetWindow& showGearingSheet(OpenSetup& setup)
 {
+    QWidget& owner = setup.mainWindow();
     auto* window = owner.findChild<GearingSheetWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
-        window = new GearingSheetWindow(owner);
+        window = new GearingSheetWindow(setup);
         window->refresh();
         window->adjustSize();
         placeBeside(*window, owner);

@@ -8,11 +8,7 @@
 #include "core/platform/Paths.h"
 #include "core/settings/SetupDirectories.h"
 #include "gui/tools/CopyToTrackDialog.h"
-#include "gui/window/FileCommands.h"
-#include "gui/window/FormState.h"
-#include "gui/window/HandlerGuard.h"
-#include "gui/window/SetupNotesLine.h"
-#include "gui/window/StartupForm.h"
+#include "gui/window/OpenSetup.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -78,7 +74,7 @@ bool sameFile(const QString& a, const QString& b)
 
 } // namespace
 
-SetupLibraryWindow::SetupLibraryWindow(StartupForm& form) : QWidget(&form, Qt::Window), m_form(form)
+SetupLibraryWindow::SetupLibraryWindow(OpenSetup& setup) : QWidget(&setup.mainWindow(), Qt::Window), m_setup(setup)
 {
     setObjectName("SetupLibraryWindow");
     setWindowTitle(tr("Setup Library"));
@@ -196,7 +192,7 @@ void SetupLibraryWindow::connectControls()
 {
     connect(&m_scanner, &library::LibraryScanner::scanned, this, &SetupLibraryWindow::showScan);
     connect(&m_scanner, &library::LibraryScanner::progress, this, &SetupLibraryWindow::showProgress);
-    connect(&m_form, &StartupForm::documentShown, this, &SetupLibraryWindow::followInstallation);
+    connect(&m_setup, &OpenSetup::setupShown, this, &SetupLibraryWindow::followInstallation);
 
     connect(Search, &QLineEdit::textChanged, &m_filter, &library::LibraryFilter::setSearch);
     connect(ModFilter, &QComboBox::currentIndexChanged, this,
@@ -236,13 +232,13 @@ void SetupLibraryWindow::connectControls()
 
 void SetupLibraryWindow::refresh()
 {
-    m_scanner.scan(m_form.state().InstallDir);
+    m_scanner.scan(m_setup.place().installDir);
     Status->setText(msg::Reading);
 }
 
 void SetupLibraryWindow::followInstallation()
 {
-    if (m_form.state().InstallDir != m_scanner.installDir())
+    if (m_setup.place().installDir != m_scanner.installDir())
         refresh();
 }
 
@@ -340,15 +336,13 @@ void SetupLibraryWindow::saveNotes()
     if (!m_notesPending)
         return;
     m_notesPending = false;
-    FormContext& ctx = m_form.context();
     if (!library::writeNotes(m_notesPath, Notes->toPlainText())) {
-        ctx.dialogs.message(msg::notesNotSaved(paths::fileName(m_notesPath)), MessageIcon::Warning);
+        m_setup.dialogs().message(msg::notesNotSaved(paths::fileName(m_notesPath)), MessageIcon::Warning);
         return;
     }
     if (const int row = m_model.rowOf(m_notesPath); row >= 0)
         m_model.setNotesLine(row, library::firstLineOf(Notes->toPlainText()));
-    if (sameFile(m_notesPath, currentSetupPath(ctx.state)))
-        ShowSetupNotes(ctx);
+    m_setup.notesWritten(m_notesPath);
 }
 
 void SetupLibraryWindow::openCurrent()
@@ -358,9 +352,7 @@ void SetupLibraryWindow::openCurrent()
         return;
     saveNotes();
     const QString path = m_model.entry(m_filter.mapToSource(current).row()).path;
-    FormContext& ctx = m_form.context();
-    m_form.runUserAction(
-        tr("Open"), [&] { runUserHandler(ctx, [&] { ctx.files->openSetupFile(path); }); }, ActionKind::NoEdit);
+    m_setup.openFile(path);
 }
 
 void SetupLibraryWindow::askCopyTarget()
@@ -376,7 +368,7 @@ void SetupLibraryWindow::askCopyTarget()
 void SetupLibraryWindow::copyToTrack(const QString& player, const QString& track)
 {
     saveNotes();
-    Dialogs& dialogs = m_form.context().dialogs;
+    Dialogs& dialogs = m_setup.dialogs();
     const QString folder = paths::resolve(install::setupDirectory(m_scanner.installDir(), player, track));
     for (const QString& source : selectedPaths()) {
         const QString name = paths::fileName(source);
@@ -392,6 +384,7 @@ void SetupLibraryWindow::copyToTrack(const QString& player, const QString& track
         // The notes go with the setup; notes left from the file it replaced would describe another setup.
         if (!copied || !library::writeNotes(target, library::readNotes(source)))
             dialogs.message(msg::notCopied(name, folder), MessageIcon::Warning);
+        m_setup.notesWritten(target);
     }
     // Shown now rather than when the folder's watch reports it.
     m_scanner.scan(m_scanner.installDir());
@@ -403,11 +396,11 @@ void SetupLibraryWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void showSetupLibrary(StartupForm& form)
+void showSetupLibrary(OpenSetup& setup)
 {
-    auto* window = form.findChild<SetupLibraryWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* window = setup.mainWindow().findChild<SetupLibraryWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!window)
-        window = new SetupLibraryWindow(form);
+        window = new SetupLibraryWindow(setup);
     else
         window->refresh();
     window->show();

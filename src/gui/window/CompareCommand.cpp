@@ -25,7 +25,7 @@ void CompareCommand::MnuCompare_Click()
 
 void CompareCommand::showComparison(const SetupDocument& other, const QString& title)
 {
-    auto* window = new CompareWindow(m_form, other, title);
+    auto* window = new CompareWindow(m_form.openSetup(), other, title);
     window->show();
     // The keys go to the window just asked for.
     window->activateWindow();

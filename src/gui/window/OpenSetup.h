@@ -47,6 +47,14 @@ public:
         std::function<void(const SetupDocument& other, const QString& title)> compareWith;
         // What the main window shows now, worked out once for the last action, undo or redo.
         std::function<const shown::ShownSetup&()> shownSetup;
+        // Runs a tool window's handler as the main window runs its own: a fault or ProgramEnd ends the
+        // program, and no exception reaches the event loop.
+        std::function<void(const std::function<void()>& handler)> runGuarded;
+        // Opens path as Open does once its dialog has given the file (the same questions and messages),
+        // as one user action that records no undo step.
+        std::function<void(const QString& path)> openFile;
+        // The notes of path were written: the main window's notes line follows when they are its setup's.
+        std::function<void(const QString& path)> notesWritten;
     };
 
     OpenSetup(Hooks hooks, Dialogs& dialogs, QWidget& mainWindow, QObject* parent = nullptr)
@@ -60,6 +68,9 @@ public:
     void applyEdit(const SetupContent& content, const QString& name) { m_hooks.applyEdit(content, name); }
     void compareWith(const SetupDocument& other, const QString& title) { m_hooks.compareWith(other, title); }
     const shown::ShownSetup& shownSetup() const { return m_hooks.shownSetup(); }
+    void runGuarded(const std::function<void()>& handler) { m_hooks.runGuarded(handler); }
+    void openFile(const QString& path) { m_hooks.openFile(path); }
+    void notesWritten(const QString& path) { m_hooks.notesWritten(path); }
     Dialogs& dialogs() { return m_dialogs; }
     // The window tool windows are placed beside and parented to.
     QWidget& mainWindow() { return m_mainWindow; }

@@ -106,13 +106,21 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
         m_compare->showComparison(other, title);
     };
     hooks.shownSetup = [this]() -> const shown::ShownSetup& { return m_shown.current(); };
+    hooks.runGuarded = [this](const std::function<void()>& handler) { runUserHandler(*m_ctx, handler); };
+    hooks.openFile = [this](const QString& path) {
+        runUserAction(
+            QStringLiteral("Open"), [&] { runUserHandler(*m_ctx, [&] { m_handlers->files.openSetupFile(path); }); },
+            ActionKind::NoEdit);
+    };
+    hooks.notesWritten = [this](const QString& path) { m_notes->notesWritten(path); };
     m_openSetup = new OpenSetup(std::move(hooks), dialogs, *this, this);
     m_ctx->openSetup = m_openSetup;
     connect(this, &StartupForm::documentShown, m_openSetup, &OpenSetup::setupShown);
     auto* marks = new ChangeMarks(m_controls, this);
     connect(this, &StartupForm::documentShown, marks, &ChangeMarks::showMarks);
     connectHandlers();
-    connect(this, &StartupForm::documentShown, this, [this] { ShowSetupNotes(*m_ctx); });
+    m_notes = std::make_unique<SetupNotesLine>(m_controls, m_state);
+    connect(this, &StartupForm::documentShown, this, [this] { m_notes->follow(); });
     connect(m_controls.scaledArea, &ScaledArea::scaled, this, &StartupForm::followScale);
     connect(this, &StartupForm::documentShown, this, [this] { showSaveTarget(*m_ctx); });
     setAcceptDrops(true);
@@ -177,7 +185,7 @@ void StartupForm::connectHandlers()
     const std::tuple<QAction*, ActionKind, std::function<void()>> menu[] = {
         {c.MnuNew, ActionKind::NoEdit, [&h] { h.files.MnuNew_Click(); }},
         {c.MnuOpen, ActionKind::NoEdit, [&h] { h.files.MnuOpen_Click(); }},
-        {c.MnuSetupLibrary, ActionKind::NoEdit, [this] { showSetupLibrary(*this); }},
+        {c.MnuSetupLibrary, ActionKind::NoEdit, [this] { showSetupLibrary(*m_openSetup); }},
         {c.MnuCompare, ActionKind::NoEdit, [this] { m_compare->MnuCompare_Click(); }},
         {c.MnuSave, ActionKind::NoEdit, [&h] { h.files.MnuSave_Click(); }},
         {c.MnuSaveAs, ActionKind::NoEdit, [&h] { h.files.MnuSaveAs_Click(); }},
@@ -189,7 +197,7 @@ void StartupForm::connectHandlers()
         {c.MnuImportChassis, ActionKind::Edit, [&h] { h.files.MnuImportChassis_Click(); }},
         {c.MnuImportDrivetrain, ActionKind::Edit, [&h] { h.files.MnuImportDrivetrain_Click(); }},
         {c.MnuReverse, ActionKind::Edit, [&h] { h.files.MnuReverse_Click(); }},
-        {c.MnuGearingSheet, ActionKind::NoEdit, [this] { showGearingSheet(*this); }},
+        {c.MnuGearingSheet, ActionKind::NoEdit, [this] { showGearingSheet(*m_openSetup); }},
         {c.MnuShortFormat, ActionKind::Edit, [&h] { h.files.MnuShortFormat_Click(); }},
         {c.MnuLongFormat, ActionKind::Edit, [&h] { h.files.MnuLongFormat_Click(); }},
         {c.MnuHelp2, ActionKind::NoEdit, [&h] { h.help.MnuHelp2_Click(); }},
@@ -294,10 +302,7 @@ void StartupForm::dropEvent(QDropEvent* event)
     if (!path)
         return;
     event->acceptProposedAction();
-    runUserAction(
-        QStringLiteral("Open"),
-        [this, &path] { runUserHandler(*m_ctx, [this, &path] { m_handlers->files.openSetupFile(*path); }); },
-        ActionKind::NoEdit);
+    m_openSetup->openFile(*path);
 }
 
 void StartupForm::SelectSavedUnits()

@@ -28,6 +28,7 @@ namespace tw {
 
 class CompareCommand;
 class OpenSetup;
+class SetupNotesLine;
 struct ResolutionScale;
 
 class StartupForm : public QMainWindow
@@ -86,6 +87,7 @@ private:
     CompareCommand* m_compare = nullptr;
     OpenSetup* m_openSetup = nullptr;
     ShownSetupCache m_shown;
+    std::unique_ptr<SetupNotesLine> m_notes;
 };
 
 } // namespace tw

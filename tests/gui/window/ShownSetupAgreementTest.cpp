@@ -148,7 +148,8 @@ private slots:
         QStringList options;
         if (metric) {
             w.controls().OptUnits[1]->click();
-            options << "--units" << "metric";
+            options << "--units"
+                    << "metric";
         }
         if (fine) {
             w.controls().FineCheck->click();
@@ -161,7 +162,8 @@ private slots:
         QCOMPARE(lines(compareRows(w)), window);
         QCOMPARE(lines(cliRows(w, options)), window);
         if (stepped)
-            QCOMPARE(w.controls().Label1[0]->accessibleDescription(), QString("LF Tire Pressure, kPa, changed, was 193.1"));
+            QCOMPARE(w.controls().Label1[0]->accessibleDescription(),
+                     QString("LF Tire Pressure, kPa, changed, was 193.1"));
     }
 };
 
