@@ -1,5 +1,6 @@
 #include "core/settings/FirstRun.h"
 
+#include "core/platform/Files.h"
 #include "core/platform/Paths.h"
 #include "core/settings/SetupDirectories.h"
 
@@ -46,6 +47,19 @@ ProgramSettings runFirstRun(Dialogs& dialogs, const QString& programDir)
     if (!hasPlayersDirectory(*installDir))
         throw SettingsError(firstRunNoPlayersMessage());
     return defaultSettings(*installDir);
+}
+
+ProgramSettings loadProgramSettings(Dialogs& dialogs, const QString& programDir)
+{
+    const QString path = settingsFilePath(programDir);
+    if (!paths::fileExists(path))
+        return runFirstRun(dialogs, programDir);
+    const std::optional<QByteArray> bytes = files::readRegularFile(path);
+    if (!bytes)
+        throw SettingsError(notValidMessage());
+    ProgramSettings settings = parseProgramSettings(*bytes);
+    validateProgramSettings(settings);
+    return settings;
 }
 
 } // namespace tw::install

@@ -2,7 +2,6 @@
 
 #include "core/platform/Files.h"
 #include "core/platform/Paths.h"
-#include "core/settings/FirstRun.h"
 #include "core/settings/SetupDirectories.h"
 
 #include <QStringDecoder>
@@ -179,19 +178,6 @@ bool saveProgramSettingsFile(const QString& programDir, const ProgramSettings& s
 {
     return files::replaceFile(settingsFilePath(programDir),
                               [&settings](QIODevice& device) { return writeProgramSettings(device, settings); });
-}
-
-ProgramSettings loadProgramSettings(Dialogs& dialogs, const QString& programDir)
-{
-    const QString path = settingsFilePath(programDir);
-    if (!paths::fileExists(path))
-        return runFirstRun(dialogs, programDir);
-    const std::optional<QByteArray> bytes = files::readRegularFile(path);
-    if (!bytes)
-        throw SettingsError(notValidMessage());
-    ProgramSettings settings = parseProgramSettings(*bytes);
-    validateProgramSettings(settings);
-    return settings;
 }
 
 } // namespace tw::install

@@ -1,10 +1,7 @@
 #include "gui/ui/ResolutionScaling.h"
 
-#include "core/platform/Platform.h"
-#include "core/platform/ProgramEnd.h"
 #include "gui/ui/ControlStyle.h"
 #include "gui/ui/FormControls.h"
-#include "gui/ui/ScaledArea.h"
 #include "gui/ui/Twips.h"
 
 #include <QComboBox>
@@ -25,14 +22,7 @@ constexpr double DesignHeight = 1024.0;
 constexpr int MinimumWidth = 800;
 constexpr int SpecialWidth = 1024;
 constexpr double SpecialWidthBoost = 1.2;
-// Below half the design size the captions are too small to read; a smaller screen still gets its own size.
-constexpr float SmallestFactor = 0.5f;
 const char* const DesignPointSizeProperty = "twDesignPointSize";
-
-int16_t toInt16(double value)
-{
-    return static_cast<int16_t>(std::clamp<double>(std::lround(value), 0, std::numeric_limits<int16_t>::max()));
-}
 
 double designPointSize(QWidget* widget)
 {
@@ -74,6 +64,11 @@ void scaleControl(QWidget* widget, const ResolutionScale& scale)
 
 } // namespace
 
+int16_t screenPixelCount(double value)
+{
+    return static_cast<int16_t>(std::clamp<double>(std::lround(value), 0, std::numeric_limits<int16_t>::max()));
+}
+
 ResolutionDecision computeResolutionScale(int16_t screenWidth, int16_t screenHeight, double pixelRatio)
 {
     ResolutionDecision decision;
@@ -83,8 +78,8 @@ ResolutionDecision computeResolutionScale(int16_t screenWidth, int16_t screenHei
         return decision;
     }
     const double ratio = pixelRatio > 0 ? pixelRatio : 1.0;
-    const int16_t width = toInt16(screenWidth / ratio);
-    const int16_t height = toInt16(screenHeight / ratio);
+    const int16_t width = screenPixelCount(screenWidth / ratio);
+    const int16_t height = screenPixelCount(screenHeight / ratio);
     const double boost = width == SpecialWidth ? SpecialWidthBoost : 1.0;
     ResolutionScale scale;
     scale.x = static_cast<float>(width / DesignWidth * boost);
@@ -121,46 +116,6 @@ void scaleDesignArea(QWidget* client, const ResolutionScale& scale)
             scaleControl(widget, scale);
     }
     client->resize(scaledPixels(QRect(0, 0, ClientWidthTwips, ClientHeightTwips), scale.x, scale.y).size());
-}
-
-ResolutionScale ResizeForResolution(FormControls& controls, const Platform& platform, Dialogs& dialogs)
-{
-    QMainWindow& window = *controls.window;
-    if (window.isMinimized())
-        return ResolutionScale{};
-    const QSize screen = platform.screenSizePixels();
-    const double ratio = platform.screenPixelRatio();
-    const ResolutionDecision decision =
-        computeResolutionScale(toInt16(screen.width() * ratio), toInt16(screen.height() * ratio), ratio);
-    if (!decision.scale) {
-        dialogs.message(decision.refusalText, decision.refusalIcon);
-        throw ProgramEnd{1};
-    }
-
-    // What the window needs around its client area: menu bar and status bar, and the frame once known.
-    ScaledArea& area = *controls.scaledArea;
-    area.setFixedSize(scaledClientSize(1.0f));
-    window.adjustSize();
-    const QSize around = window.size() - area.size();
-    const QSize frame = window.frameGeometry().size() - window.size();
-    const QRect available = platform.availableScreenArea();
-
-    ResolutionScale scale = uniformScale(*decision.scale);
-    const ResolutionScale fitting = scaleForClientArea(available.size() - around - frame);
-    if (fitting.x < scale.x)
-        scale = fitting;
-    area.setMinimumSize(scaledClientSize(std::min(SmallestFactor, scale.x)));
-    area.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // The window's own limits follow the area's only once its layout has seen them.
-    window.layout()->activate();
-    area.resize(scaledClientSize(scale.x));
-    area.applyScale(scale);
-    window.resize(area.size() + around);
-
-    QRect outside(QPoint(), window.size() + frame);
-    outside.moveCenter(available.center());
-    window.move(outside.topLeft());
-    return scale;
 }
 
 } // namespace tw

@@ -1,7 +1,7 @@
 #include "gui/window/StepEditor.h"
 
 #include "core/catalogue/EngineTables.h"
-#include "core/editing/StepRules.h"
+#include "core/editing/SlotStep.h"
 #include "gui/window/ChartView.h"
 #include "gui/window/FormState.h"
 #include "gui/window/ValueDisplay.h"

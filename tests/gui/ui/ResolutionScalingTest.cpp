@@ -6,8 +6,8 @@
 #include "gui/ui/ControlStyle.h"
 #include "gui/ui/FormControls.h"
 #include "gui/ui/PictureArea.h"
-#include "gui/ui/ResolutionScaling.h"
 #include "gui/ui/Twips.h"
+#include "gui/ui/WindowSizing.h"
 
 #include <QComboBox>
 #include <QGroupBox>
