@@ -26,8 +26,8 @@ ResolutionScale ResizeForResolution(FormControls& controls, const Platform& plat
         return ResolutionScale{};
     const QSize screen = platform.screenSizePixels();
     const double ratio = platform.screenPixelRatio();
-    const ResolutionDecision decision =
-        computeResolutionScale(screenPixelCount(screen.width() * ratio), screenPixelCount(screen.height() * ratio), ratio);
+    const ResolutionDecision decision = computeResolutionScale(screenPixelCount(screen.width() * ratio),
+                                                               screenPixelCount(screen.height() * ratio), ratio);
     if (!decision.scale) {
         dialogs.message(decision.refusalText, decision.refusalIcon);
         throw ProgramEnd{1};

@@ -3,8 +3,9 @@
 // the main window class: they read the shown setup that setupShown carries (or the document) and change
 // it only through applyEdit, which makes one undo step under the name given.
 //
-// StartupForm makes the one instance; FileCommands emits setupOpened and setupSaved as files are opened
-// and written.
+// StartupForm makes the one instance; the file commands emit setupOpened and setupSaved as files are
+// opened and written. The tool windows (gui/tools/ToolWindows) are put on it from outside the main
+// window, so that the window never includes a tool window.
 #pragma once
 
 #include "core/compare/ShownValues.h"
@@ -14,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -29,6 +31,13 @@ struct SetupPlace
     QString player;     // the Player and Track lists' entries: the folder Save writes to
     QString track;
     QString filePath; // the file the document was opened from or last saved to; empty for a default
+};
+
+// A setup file opened beside the one being edited, and the name it is shown under.
+struct OtherSetup
+{
+    SetupDocument document;
+    QString title;
 };
 
 class OpenSetup : public QObject
@@ -55,6 +64,10 @@ public:
         std::function<void(const QString& path)> openFile;
         // The notes of path were written: the main window's notes line follows when they are its setup's.
         std::function<void(const QString& path)> notesWritten;
+        // Compare With's file: picked with Open's dialog and opened as Open opens it (its questions and
+        // messages) into a document of its own, of any mod the program has data for. Nothing when the
+        // user cancelled or the file cannot be opened.
+        std::function<std::optional<OtherSetup>()> chooseOtherSetup;
     };
 
     OpenSetup(Hooks hooks, Dialogs& dialogs, QWidget& mainWindow, QObject* parent = nullptr)
@@ -71,6 +84,7 @@ public:
     void runGuarded(const std::function<void()>& handler) { m_hooks.runGuarded(handler); }
     void openFile(const QString& path) { m_hooks.openFile(path); }
     void notesWritten(const QString& path) { m_hooks.notesWritten(path); }
+    std::optional<OtherSetup> chooseOtherSetup() { return m_hooks.chooseOtherSetup(); }
     Dialogs& dialogs() { return m_dialogs; }
     // The window tool windows are placed beside and parented to.
     QWidget& mainWindow() { return m_mainWindow; }
@@ -83,6 +97,8 @@ signals:
     void setupOpened(const QString& path);
     // Save, Save As or Copy To Track wrote bytes to path.
     void setupSaved(const QString& path, const QByteArray& bytes);
+    // compareWith was asked: the tool windows show other beside the main window.
+    void comparisonAsked(const tw::SetupDocument& other, const QString& title);
 
 private:
     Hooks m_hooks;

@@ -3,14 +3,11 @@
 #include "core/catalogue/CatalogueErrors.h"
 #include "core/platform/Platform.h"
 #include "core/platform/ProgramEnd.h"
-#include "gui/tools/GearingSheetWindow.h"
-#include "gui/tools/SetupLibraryWindow.h"
 #include "gui/ui/ControlHelpers.h"
 #include "gui/ui/ScaledArea.h"
 #include "gui/ui/WindowSizing.h"
 #include "gui/window/ChangeMarks.h"
 #include "gui/window/ChartView.h"
-#include "gui/window/CompareCommand.h"
 #include "gui/window/Directories.h"
 #include "gui/window/DocumentHistory.h"
 #include "gui/window/DrivetrainSelectors.h"
@@ -86,7 +83,6 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     // The step's render has shown the title already.
     connect(m_history, &DocumentHistory::documentRestored, this, &StartupForm::showSetup);
     buildEditMenu();
-    m_compare = new CompareCommand(*this);
     OpenSetup::Hooks hooks;
     hooks.document = [this]() -> const SetupDocument& { return m_state.Document; };
     hooks.displayOptions = [this] { return shownOptions(m_state); };
@@ -103,7 +99,20 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
         });
     };
     hooks.compareWith = [this](const SetupDocument& other, const QString& title) {
-        m_compare->showComparison(other, title);
+        emit m_openSetup->comparisonAsked(other, title);
+    };
+    hooks.chooseOtherSetup = [this]() -> std::optional<OtherSetup> {
+        m_state.trace("MnuCompare_Click");
+        FileCommands& files = m_handlers->files;
+        const FileDialogResult chosen = m_ctx->dialogs.openFile(files.openRequest());
+        if (chosen.cancelled)
+            return std::nullopt;
+        // Any mod the program has data for can be compared; only the edited setup must be installed.
+        std::optional<SetupDocument> opened =
+            files.openedDocument(chosen.path, chosen.fileTitle, FileCommands::ModCheck::Any);
+        if (!opened)
+            return std::nullopt;
+        return OtherSetup{std::move(*opened), chosen.fileTitle};
     };
     hooks.shownSetup = [this]() -> const shown::ShownSetup& { return m_shown.current(); };
     hooks.runGuarded = [this](const std::function<void()>& handler) { runUserHandler(*m_ctx, handler); };
@@ -185,8 +194,6 @@ void StartupForm::connectHandlers()
     const std::tuple<QAction*, ActionKind, std::function<void()>> menu[] = {
         {c.MnuNew, ActionKind::NoEdit, [&h] { h.files.MnuNew_Click(); }},
         {c.MnuOpen, ActionKind::NoEdit, [&h] { h.files.MnuOpen_Click(); }},
-        {c.MnuSetupLibrary, ActionKind::NoEdit, [this] { showSetupLibrary(*m_openSetup); }},
-        {c.MnuCompare, ActionKind::NoEdit, [this] { m_compare->MnuCompare_Click(); }},
         {c.MnuSave, ActionKind::NoEdit, [&h] { h.files.MnuSave_Click(); }},
         {c.MnuSaveAs, ActionKind::NoEdit, [&h] { h.files.MnuSaveAs_Click(); }},
         {c.MnuRevert, ActionKind::Edit, [&h] { h.files.MnuRevert_Click(); }},
@@ -197,7 +204,6 @@ void StartupForm::connectHandlers()
         {c.MnuImportChassis, ActionKind::Edit, [&h] { h.files.MnuImportChassis_Click(); }},
         {c.MnuImportDrivetrain, ActionKind::Edit, [&h] { h.files.MnuImportDrivetrain_Click(); }},
         {c.MnuReverse, ActionKind::Edit, [&h] { h.files.MnuReverse_Click(); }},
-        {c.MnuGearingSheet, ActionKind::NoEdit, [this] { showGearingSheet(*m_openSetup); }},
         {c.MnuShortFormat, ActionKind::Edit, [&h] { h.files.MnuShortFormat_Click(); }},
         {c.MnuLongFormat, ActionKind::Edit, [&h] { h.files.MnuLongFormat_Click(); }},
         {c.MnuHelp2, ActionKind::NoEdit, [&h] { h.help.MnuHelp2_Click(); }},

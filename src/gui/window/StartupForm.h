@@ -26,7 +26,6 @@
 
 namespace tw {
 
-class CompareCommand;
 class OpenSetup;
 class SetupNotesLine;
 struct ResolutionScale;
@@ -84,7 +83,6 @@ private:
     std::unique_ptr<Handlers> m_handlers;
     DocumentHistory* m_history = nullptr;
     bool m_loaded = false; // Form_Load has run to its end
-    CompareCommand* m_compare = nullptr;
     OpenSetup* m_openSetup = nullptr;
     ShownSetupCache m_shown;
     std::unique_ptr<SetupNotesLine> m_notes;
