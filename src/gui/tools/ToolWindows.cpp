@@ -33,10 +33,9 @@ void installToolWindows(OpenSetup& setup, const FormControls& controls)
     });
     onMenu(controls.MnuSetupLibrary, [&setup] { showSetupLibrary(setup); });
     onMenu(controls.MnuGearingSheet, [&setup] { showGearingSheet(setup); });
-    QObject::connect(&setup, &OpenSetup::comparisonAsked, &setup,
-                     [&setup](const SetupDocument& other, const QString& title) {
-                         showComparison(setup, other, title);
-                     });
+    QObject::connect(
+        &setup, &OpenSetup::comparisonAsked, &setup,
+        [&setup](const SetupDocument& other, const QString& title) { showComparison(setup, other, title); });
 }
 
 } // namespace tw

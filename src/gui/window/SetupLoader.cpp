@@ -11,8 +11,8 @@
 #include "core/setup/SetupCodec.h"
 #include "gui/ui/ControlHelpers.h"
 #include "gui/ui/FormControls.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
+#include "gui/window/OpenCommands.h"
 #include "gui/window/ValueDisplay.h"
 
 #include <QCheckBox>
@@ -65,10 +65,10 @@ SetupLoader::LauncherOutcome SetupLoader::loadLauncherFile()
     const catalogue::LauncherSetup launcher = catalogue::loadLauncherSetup(s.CommandLine, installs, s.Document.Image);
     // Not armed during start-up: selecting shows the entry and reloads nothing.
     selectEntry(c.Combo7, launcher.selectedInstallation);
-    const std::optional<int16_t> mod = m_ctx.files->modOfFile(launcher.setupFileName, s.Document.Image);
+    const std::optional<int16_t> mod = m_ctx.opening->modOfFile(launcher.setupFileName, s.Document.Image);
     if (!mod)
         return LauncherOutcome::Failed;
-    if (!m_ctx.files->modIsInstalled(*mod))
+    if (!m_ctx.opening->modIsInstalled(*mod))
         return LauncherOutcome::Refused;
     try {
         checkShowableInMod(s.Document.Image, m_ctx.platform.programDirectory(), s.Document.GearData, *mod);

@@ -7,24 +7,14 @@
 #include "gui/ui/ScaledArea.h"
 #include "gui/ui/WindowSizing.h"
 #include "gui/window/ChangeMarks.h"
-#include "gui/window/ChartView.h"
-#include "gui/window/Directories.h"
 #include "gui/window/DocumentHistory.h"
-#include "gui/window/DrivetrainSelectors.h"
-#include "gui/window/EditOptions.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/HandlerGuard.h"
-#include "gui/window/HelpAbout.h"
-#include "gui/window/InstallManager.h"
-#include "gui/window/ModSelection.h"
 #include "gui/window/OpenSetup.h"
 #include "gui/window/Render.h"
-#include "gui/window/SetupLoader.h"
 #include "gui/window/SetupNotesLine.h"
 #include "gui/window/ShownOptions.h"
 #include "gui/window/StatusLine.h"
-#include "gui/window/StepEditor.h"
-#include "gui/window/ValueDisplay.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -41,43 +31,12 @@
 
 namespace tw {
 
-struct StartupForm::Handlers
-{
-    explicit Handlers(FormContext& ctx)
-        : display(ctx), steps(ctx), options(ctx), drivetrain(ctx), mods(ctx), charts(ctx), directories(ctx),
-          installs(ctx), loader(ctx), files(ctx), help(ctx)
-    {
-        ctx.display = &display;
-        ctx.steps = &steps;
-        ctx.options = &options;
-        ctx.drivetrain = &drivetrain;
-        ctx.mods = &mods;
-        ctx.charts = &charts;
-        ctx.directories = &directories;
-        ctx.installs = &installs;
-        ctx.loader = &loader;
-        ctx.files = &files;
-        ctx.help = &help;
-    }
-    ValueDisplay display;
-    StepEditor steps;
-    EditOptions options;
-    DrivetrainSelectors drivetrain;
-    ModSelection mods;
-    ChartView charts;
-    Directories directories;
-    InstallManager installs;
-    SetupLoader loader;
-    FileCommands files;
-    HelpAbout help;
-};
-
 StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) : QMainWindow(parent)
 {
     m_state.Locale = QLocale::system();
     m_controls = buildMainWindow(*this);
     m_ctx = std::make_unique<FormContext>(FormContext{m_state, m_controls, dialogs, platform});
-    m_handlers = std::make_unique<Handlers>(*m_ctx);
+    m_handlers = std::make_unique<WindowHandlers>(*m_ctx);
     m_history = new DocumentHistory(*m_ctx, this);
     m_ctx->history = m_history;
     // The step's render has shown the title already.
@@ -101,24 +60,12 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     hooks.compareWith = [this](const SetupDocument& other, const QString& title) {
         emit m_openSetup->comparisonAsked(other, title);
     };
-    hooks.chooseOtherSetup = [this]() -> std::optional<OtherSetup> {
-        m_state.trace("MnuCompare_Click");
-        FileCommands& files = m_handlers->files;
-        const FileDialogResult chosen = m_ctx->dialogs.openFile(files.openRequest());
-        if (chosen.cancelled)
-            return std::nullopt;
-        // Any mod the program has data for can be compared; only the edited setup must be installed.
-        std::optional<SetupDocument> opened =
-            files.openedDocument(chosen.path, chosen.fileTitle, FileCommands::ModCheck::Any);
-        if (!opened)
-            return std::nullopt;
-        return OtherSetup{std::move(*opened), chosen.fileTitle};
-    };
+    hooks.chooseOtherSetup = [this] { return m_handlers->opening.chooseOtherSetup(); };
     hooks.shownSetup = [this]() -> const shown::ShownSetup& { return m_shown.current(); };
     hooks.runGuarded = [this](const std::function<void()>& handler) { runUserHandler(*m_ctx, handler); };
     hooks.openFile = [this](const QString& path) {
         runUserAction(
-            QStringLiteral("Open"), [&] { runUserHandler(*m_ctx, [&] { m_handlers->files.openSetupFile(path); }); },
+            QStringLiteral("Open"), [&] { runUserHandler(*m_ctx, [&] { m_handlers->opening.openSetupFile(path); }); },
             ActionKind::NoEdit);
     };
     hooks.notesWritten = [this](const QString& path) { m_notes->notesWritten(path); };
@@ -139,7 +86,7 @@ StartupForm::~StartupForm() = default;
 
 void StartupForm::connectHandlers()
 {
-    Handlers& h = *m_handlers;
+    WindowHandlers& h = *m_handlers;
     FormControls& c = m_controls;
     auto onClick = [this](QAbstractButton* button, std::function<void()> handler) {
         connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
@@ -192,20 +139,20 @@ void StartupForm::connectHandlers()
 
     // Commands that read, write or show files and windows edit nothing: they never become an undo step.
     const std::tuple<QAction*, ActionKind, std::function<void()>> menu[] = {
-        {c.MnuNew, ActionKind::NoEdit, [&h] { h.files.MnuNew_Click(); }},
-        {c.MnuOpen, ActionKind::NoEdit, [&h] { h.files.MnuOpen_Click(); }},
-        {c.MnuSave, ActionKind::NoEdit, [&h] { h.files.MnuSave_Click(); }},
-        {c.MnuSaveAs, ActionKind::NoEdit, [&h] { h.files.MnuSaveAs_Click(); }},
-        {c.MnuRevert, ActionKind::Edit, [&h] { h.files.MnuRevert_Click(); }},
-        {c.MnuExport, ActionKind::NoEdit, [&h] { h.files.MnuExport_Click(); }},
-        {c.MnuExit, ActionKind::NoEdit, [&h] { h.files.MnuExit_Click(); }},
+        {c.MnuNew, ActionKind::NoEdit, [&h] { h.session.MnuNew_Click(); }},
+        {c.MnuOpen, ActionKind::NoEdit, [&h] { h.opening.MnuOpen_Click(); }},
+        {c.MnuSave, ActionKind::NoEdit, [&h] { h.saving.MnuSave_Click(); }},
+        {c.MnuSaveAs, ActionKind::NoEdit, [&h] { h.saving.MnuSaveAs_Click(); }},
+        {c.MnuRevert, ActionKind::Edit, [&h] { h.opening.MnuRevert_Click(); }},
+        {c.MnuExport, ActionKind::NoEdit, [&h] { h.saving.MnuExport_Click(); }},
+        {c.MnuExit, ActionKind::NoEdit, [&h] { h.session.MnuExit_Click(); }},
         {c.MnuAddInstall, ActionKind::Edit, [&h] { h.installs.MnuAddInstall_Click(); }},
         {c.MnuDeleteInstall, ActionKind::Edit, [&h] { h.installs.MnuDeleteInstall_Click(); }},
-        {c.MnuImportChassis, ActionKind::Edit, [&h] { h.files.MnuImportChassis_Click(); }},
-        {c.MnuImportDrivetrain, ActionKind::Edit, [&h] { h.files.MnuImportDrivetrain_Click(); }},
-        {c.MnuReverse, ActionKind::Edit, [&h] { h.files.MnuReverse_Click(); }},
-        {c.MnuShortFormat, ActionKind::Edit, [&h] { h.files.MnuShortFormat_Click(); }},
-        {c.MnuLongFormat, ActionKind::Edit, [&h] { h.files.MnuLongFormat_Click(); }},
+        {c.MnuImportChassis, ActionKind::Edit, [&h] { h.tools.MnuImportChassis_Click(); }},
+        {c.MnuImportDrivetrain, ActionKind::Edit, [&h] { h.tools.MnuImportDrivetrain_Click(); }},
+        {c.MnuReverse, ActionKind::Edit, [&h] { h.tools.MnuReverse_Click(); }},
+        {c.MnuShortFormat, ActionKind::Edit, [&h] { h.saving.MnuShortFormat_Click(); }},
+        {c.MnuLongFormat, ActionKind::Edit, [&h] { h.saving.MnuLongFormat_Click(); }},
         {c.MnuHelp2, ActionKind::NoEdit, [&h] { h.help.MnuHelp2_Click(); }},
         {c.MnuAbout, ActionKind::NoEdit, [&h] { h.help.MnuAbout_Click(); }},
     };
@@ -264,7 +211,7 @@ void StartupForm::closeEvent(QCloseEvent* event)
         return;
     }
     bool close = false;
-    runUserHandler(*m_ctx, [&] { close = m_handlers->files.QueryClose(); });
+    runUserHandler(*m_ctx, [&] { close = m_handlers->session.QueryClose(); });
     if (close || m_state.Ended)
         event->accept();
     else
@@ -321,7 +268,7 @@ void StartupForm::SelectSavedUnits()
 void StartupForm::Form_Load()
 {
     FormState& s = m_state;
-    Handlers& h = *m_handlers;
+    WindowHandlers& h = *m_handlers;
     Platform& platform = m_ctx->platform;
 
     s.CommandLine = platform.commandLine();

@@ -1,6 +1,6 @@
 // The main window. It owns the window state and the controls, makes one object per handler area
-// (editor, drivetrain, mods, charts, directories, installations, files, help) over a shared
-// FormContext, connects every control to its handler, and runs the start-up sequence in Form_Load.
+// (gui/window/WindowHandlers) over a shared FormContext, connects every control to its handler, and
+// runs the start-up sequence in Form_Load.
 //
 // How a click reaches the document, the screen and the disk: a control's user signal runs its handler
 // inside runUserAction. The handler asks through Dialogs, calls a rule or a use case on the document in
@@ -28,6 +28,7 @@ namespace tw {
 
 class OpenSetup;
 class SetupNotesLine;
+struct WindowHandlers;
 struct ResolutionScale;
 
 class StartupForm : public QMainWindow
@@ -45,6 +46,8 @@ public:
     FormState& state() { return m_state; }
     FormControls& controls() { return m_controls; }
     FormContext& context() { return *m_ctx; }
+    // The handler classes, for a test that calls a handler as Qt would.
+    WindowHandlers& handlers() { return *m_handlers; }
     // True once a handler ended the program; the window then closes without asking.
     bool ended() const { return m_state.Ended; }
     DocumentHistory& history() { return *m_history; }
@@ -79,8 +82,7 @@ private:
     FormState m_state;
     FormControls m_controls;
     std::unique_ptr<FormContext> m_ctx;
-    struct Handlers;
-    std::unique_ptr<Handlers> m_handlers;
+    std::unique_ptr<WindowHandlers> m_handlers;
     DocumentHistory* m_history = nullptr;
     bool m_loaded = false; // Form_Load has run to its end
     OpenSetup* m_openSetup = nullptr;

@@ -2,8 +2,8 @@
 
 #include "core/platform/Dialogs.h"
 #include "gui/ui/ControlHelpers.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
+#include "gui/window/SaveCommands.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -17,7 +17,7 @@ bool settleUnsavedChanges(FormContext& ctx)
         return true;
     switch (ctx.dialogs.askSaveChanges(document.SetupFileName)) {
     case SaveChoice::Save:
-        ctx.files->MnuSave_Click();
+        ctx.saving->MnuSave_Click();
         return !ctx.state.Document.isModified();
     case SaveChoice::DontSave:
         return true;

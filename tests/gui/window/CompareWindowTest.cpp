@@ -11,8 +11,8 @@
 #include "gui/tools/ComparisonModel.h"
 #include "gui/ui/FormControls.h"
 #include "gui/window/DocumentHistory.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -100,7 +100,7 @@ private slots:
         QVERIFY(window && window->isVisible());
         QVERIFY(w.dialogs().verifyDone());
         // Open's dialog, and nothing of the setup being edited changed.
-        const FileDialogRequest open = w.files().openRequest();
+        const FileDialogRequest open = w.handlers().opening.openRequest();
         QCOMPARE(w.dialogs().fileRequests.last().filter, open.filter);
         QCOMPARE(w.dialogs().fileRequests.last().initialName, open.initialName);
         QVERIFY(w.state().Document == before);

@@ -7,8 +7,8 @@
 
 #include "core/files/FileMessages.h"
 #include "gui/ui/FormControls.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/InstallManager.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -27,10 +27,11 @@ private slots:
     {
         QTest::addColumn<std::function<void(FileWindow&)>>("command");
         QTest::newRow("Revert To Default")
-            << std::function<void(FileWindow&)>([](FileWindow& w) { w.files().MnuRevert_Click(); });
-        QTest::newRow("Open") << std::function<void(FileWindow&)>([](FileWindow& w) { w.files().MnuOpen_Click(); });
+            << std::function<void(FileWindow&)>([](FileWindow& w) { w.handlers().opening.MnuRevert_Click(); });
+        QTest::newRow("Open") << std::function<void(FileWindow&)>(
+            [](FileWindow& w) { w.handlers().opening.MnuOpen_Click(); });
         QTest::newRow("Import Chassis") << std::function<void(FileWindow&)>(
-            [](FileWindow& w) { w.files().MnuImportChassis_Click(); });
+            [](FileWindow& w) { w.handlers().tools.MnuImportChassis_Click(); });
         QTest::newRow("Add Install") << std::function<void(FileWindow&)>(
             [](FileWindow& w) { w.h.form->context().installs->MnuAddInstall_Click(); });
     }
@@ -58,7 +59,7 @@ private slots:
         const QStringList before = w.shown();
         w.dialogs().expectQuestion(true, msg::SaveFirst);
         w.dialogs().expectQuestion(false, msg::Overwrite);
-        w.files().MnuRevert_Click();
+        w.handlers().opening.MnuRevert_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(w.shown(), before);
     }

@@ -9,8 +9,8 @@
 #include "core/settings/ProgramSettings.h"
 #include "core/setup/SlotTable.h"
 #include "gui/ui/FormControls.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -36,7 +36,7 @@ private slots:
         w.open(w.put("x.lo2", w.defaultBytes("67")), {{ModYearDialog::OldFormat, 0}});
         w.controls().CmdInc[0]->click();
         w.dialogs().expectQuestion(false, msg::SaveFirst);
-        w.files().MnuRevert_Click();
+        w.handlers().opening.MnuRevert_Click();
         QCOMPARE(w.state().Document.SetupFileName, QString("67 Tunewright Default.kvdef"));
         QCOMPARE(w.controls().Label4->text(), QString("67 Tunewright Default.kvdef"));
         QCOMPARE(w.state().Document.Image.bytes(), w.defaultBytes("67"));
@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(w.controls().Combo3->currentIndex(), 5);
         QCOMPARE(w.shown().mid(2, 52), atStart.mid(2, 52));
 
-        w.files().MnuSave_Click();
+        w.handlers().saving.MnuSave_Click();
         QCOMPARE(w.dialogs().messageTexts(), QStringList{msg::DefaultNotOverwritten});
         QVERIFY(w.dialogs().verifyDone());
     }
@@ -58,7 +58,7 @@ private slots:
         w.controls().CmdInc[0]->click();
         const float edited = slotRow(w.state().Document.SetupData, 0).Current;
         w.dialogs().expectQuestion(true, msg::SaveFirst);
-        w.files().MnuRevert_Click();
+        w.handlers().opening.MnuRevert_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(SetupImage(readFile(path)).readFloat(setupslots::SlotOffsetTable[0]), edited);
         QVERIFY(slotRow(w.state().Document.SetupData, 0).Current != edited);
@@ -72,7 +72,7 @@ private slots:
         w.controls().CmdInc[0]->click();
         QVERIFY(makeFifo(w.h.program.file("67 Tunewright Default.kvdef")));
         w.dialogs().expectQuestion(false, msg::SaveFirst);
-        QVERIFY_THROWS_EXCEPTION(ProgramEnd, w.files().MnuRevert_Click());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnd, w.handlers().opening.MnuRevert_Click());
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(w.dialogs().messageTexts(), QStringList{catalogue::messages::MissingDefaultSetup});
     }
@@ -110,9 +110,9 @@ private slots:
         bool ended = false;
         try {
             if (viaClose)
-                QCOMPARE(w.files().QueryClose(), false);
+                QCOMPARE(w.handlers().session.QueryClose(), false);
             else
-                w.files().MnuExit_Click();
+                w.handlers().session.MnuExit_Click();
         } catch (const ProgramEnd& end) {
             ended = true;
             QCOMPARE(end.exitCode, 0);
@@ -165,7 +165,7 @@ private slots:
         w.h.platform.twipsX = twips;
         w.h.platform.twipsY = twips;
         w.form().move(100, 80);
-        w.files().MnuNew_Click();
+        w.handlers().session.MnuNew_Click();
         QCOMPARE(w.form().pos(), QPoint(100 + pixels, 80 + pixels));
         QCOMPARE(w.h.platform.newInstancesStarted, starts ? 1 : 0);
         QCOMPARE(w.dialogs().messageTexts(), starts ? QStringList() : QStringList{msg::NewWindowFailed});
@@ -175,7 +175,7 @@ private slots:
     {
         FileWindow w({.units = 1});
         w.open(w.put("fast.lo1", w.defaultBytes("69")), {{ModYearDialog::NewFormat, 3}});
-        w.files().MnuExport_Click();
+        w.handlers().saving.MnuExport_Click();
         QCOMPARE(w.dialogs().messages.size(), 0);
         const QByteArray expected = readFile(TW_SOURCE_DIR "/tests/fixtures/report/fast-1969-default.txt");
         QCOMPARE(w.h.program.read("fast.txt"), expected);
@@ -200,7 +200,7 @@ private slots:
             slotRow(w.state().Document.SetupData, 44).Current = 95;
             message = fileops::messages::reportBadGearSetMessage();
         }
-        w.files().MnuExport_Click();
+        w.handlers().saving.MnuExport_Click();
         QCOMPARE(w.dialogs().messageTexts(), QStringList{message});
         QCOMPARE(QFileInfo(path).isFile(), false);
     }

@@ -10,8 +10,8 @@
 #include "core/platform/ProgramEnd.h"
 #include "gui/ui/FormControls.h"
 #include "gui/window/DocumentHistory.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -262,7 +262,7 @@ private slots:
         QVERIFY(!w.form().isWindowModified());
         QVERIFY(!w.state().Document.isModified());
         // Nothing to save: Exit asks nothing and ends the program.
-        QVERIFY_THROWS_EXCEPTION(ProgramEnd, w.files().MnuExit_Click());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnd, w.handlers().session.MnuExit_Click());
         QVERIFY(w.dialogs().verifyDone());
     }
 };

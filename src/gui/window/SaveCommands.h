@@ -1,0 +1,39 @@
+// Writing the setup: Save, Save As and the Save As Format choice, Export Text File, and the save-first
+// question other commands ask. Each asks what it must through Dialogs and calls its use case
+// (document/SetupCommands); a save that fails leaves the document as it was and its message is shown.
+// A save moves the undo history's clean point and records no step.
+#pragma once
+
+#include "gui/window/FormContext.h"
+
+#include <QString>
+#include <optional>
+
+namespace tw {
+
+class SaveCommands
+{
+public:
+    explicit SaveCommands(FormContext& ctx) : m_ctx(ctx) {}
+
+    void MnuSave_Click();
+    void MnuSaveAs_Click();
+    void MnuShortFormat_Click();
+    void MnuLongFormat_Click();
+    void MnuExport_Click();
+    // The save-first question of Open, Revert, the imports and Add Install, asked while the setup has
+    // unsaved changes; Yes saves. False when the user wanted a save that did not happen: the command
+    // then stops and nothing changes.
+    bool saveFirstIfWanted();
+
+private:
+    // Save over the file the document names; false when refused, declined or failed (message shown).
+    bool save();
+    // Writes the document (converted when a format is given) and takes the saved document; false after
+    // telling the user what failed, with nothing changed.
+    bool writeSetup(const QString& path, const QString& fileTitle, std::optional<bool> shortFormat);
+
+    FormContext& m_ctx;
+};
+
+} // namespace tw
