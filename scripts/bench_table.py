@@ -16,6 +16,7 @@ env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8")
 # Target per benchmark (seconds), by a word its name contains without regard to case; the first match
 # counts, so longer words go first. Figures without one are shown.
 TARGETS = [
+    ("stepClickWithToolWindowsOpen", 50e-6), ("gearSetClickWithChartAndToolWindows", 1e-3), ("gearSetClick", 0.2e-3),
     ("cliValidate10000Files", 0.5), ("cliReport10000Files", 1.0), ("refreshCompareAndMarks", 2e-3),
     ("TenThousand", 1.0), ("Sheet", 1e-3),
     ("decodeAndEncode", 10e-6), ("DataFiles", 2e-3), ("loadModData", 2e-3), ("engineCurve", 50e-6),
@@ -60,6 +61,20 @@ for exe in sorted(os.listdir(bench_dir)):
         target = target_for(function + tag)
         verdict = "" if target is None else ("ok" if seconds <= target else "OVER")
         rows.append((name, fmt(seconds), "" if target is None else f"< {fmt(target)}", verdict))
+
+# File-system calls of a step click with every tool window open: strace between the bench's markers.
+if shutil.which("strace"):
+    log = tempfile.mktemp()
+    subprocess.run(["strace", "-f", "-e", "trace=%file", "-o", log, os.path.join(bench_dir, "shown_bench"),
+                    "fileSystemCallsOfStepClicks"], env=env, capture_output=True)
+    with open(log) as trace:
+        lines = trace.read().splitlines()
+    os.remove(log)
+    begin = next((i for i, l in enumerate(lines) if "tw-bench-mark-begin" in l), None)
+    end = next((i for i, l in enumerate(lines) if "tw-bench-mark-end" in l), None)
+    if begin is not None and end is not None:
+        calls = lines[begin + 1:end]
+        rows.append(("file-system calls per step click, tool windows open", f"{len(calls) / 100:.2f}", "0", "ok" if not calls else "OVER"))
 
 # Start-up and memory: many runs of the probe, each from process start to its window on screen.
 probe = os.path.join(build, "bench", "startup_probe")

@@ -98,8 +98,8 @@ std::array<QString, 4> selectedItems(const SetupContent& content)
     std::array<QString, 4> items;
     for (const setupslots::DrivetrainList& list : DrivetrainLists) {
         const auto combo = static_cast<size_t>(list.comboIndex);
-        items[combo] = editor::drivetrainItems(content.SetupData, content.GearData, list)
-                           .value(content.Drivetrain.position[combo]);
+        items[combo] =
+            editor::drivetrainItem(content.SetupData, content.GearData, list, content.Drivetrain.position[combo]);
     }
     return items;
 }
@@ -407,19 +407,84 @@ std::vector<ShownValue> shownValues(const SetupContent& content, const ShowOptio
     return values;
 }
 
+namespace {
+
+bool sameSlot(const SetupContent& a, const SetupContent& b, int slot)
+{
+    return slotRow(a.SetupData, slot) == slotRow(b.SetupData, slot);
+}
+
+bool sameList(const SetupContent& a, const SetupContent& b, int combo)
+{
+    const auto i = static_cast<size_t>(combo);
+    return a.Drivetrain.position[i] == b.Drivetrain.position[i] && sameSlot(a, b, editor::drivetrainList(combo).slot);
+}
+
+// Whether a quantity's row reads the same from both contents, which share the car, the tables' shape and
+// the gear table.
+bool sameInputs(const Quantity& q, const SetupContent& a, const SetupContent& b)
+{
+    switch (q.kind) {
+    case QuantityKind::Slot:
+        return sameSlot(a, b, q.slot);
+    case QuantityKind::Gear:
+        return sameSlot(a, b, q.slot) && sameList(a, b, DifferentialCombo);
+    case QuantityKind::Differential:
+        return sameList(a, b, DifferentialCombo);
+    case QuantityKind::PowerAngle:
+        return sameList(a, b, PowerAngleCombo);
+    case QuantityKind::CoastAngle:
+        return sameList(a, b, CoastAngleCombo);
+    case QuantityKind::Clutches:
+        return sameList(a, b, ClutchesCombo);
+    case QuantityKind::PowerLocking:
+        return sameList(a, b, ClutchesCombo) && sameList(a, b, PowerAngleCombo);
+    case QuantityKind::CoastLocking:
+        return sameList(a, b, ClutchesCombo) && sameList(a, b, CoastAngleCombo);
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+std::vector<ShownValue> shownValuesAfter(const SetupContent& content, const SetupContent& previousContent,
+                                         std::vector<ShownValue> previous, const ShowOptions& options)
+{
+    const bool sameCar = content.ModIndex == previousContent.ModIndex &&
+                         content.ChassisIndex == previousContent.ChassisIndex &&
+                         content.FormulaIndex == previousContent.FormulaIndex &&
+                         content.SetupData.size() == previousContent.SetupData.size() &&
+                         content.GearData == previousContent.GearData && content.SetupText == previousContent.SetupText;
+    const std::vector<Quantity>& quantities = windowQuantities();
+    if (!sameCar || previous.size() != quantities.size())
+        return shownValues(content, options);
+    Context c(content, options);
+    for (size_t i = 0; i < quantities.size(); ++i)
+        if (!sameInputs(quantities[i], content, previousContent)) {
+            previous[i] = ShownValue{};
+            fill(previous[i], c, static_cast<int>(i));
+        }
+    return previous;
+}
+
+ShownSetup compareWithBase(std::vector<ShownValue> rows, const std::vector<ShownValue>& base,
+                           const ShowOptions& options)
+{
+    for (size_t i = 0; i < rows.size() && i < base.size(); ++i) {
+        ShownValue& value = rows[i];
+        value.wasLabels = base[i].labels;
+        value.was = base[i].text;
+        value.changed = value.labels != base[i].labels;
+    }
+    return ShownSetup{options, std::move(rows)};
+}
+
 ShownSetup shownSetup(const SetupContent& content, const std::vector<ShownValue>* base, const ShowOptions& options)
 {
-    ShownSetup setup{options, shownValues(content, options)};
     if (!base)
-        return setup;
-    for (size_t i = 0; i < setup.values.size() && i < base->size(); ++i) {
-        ShownValue& value = setup.values[i];
-        const ShownValue& was = (*base)[i];
-        value.wasLabels = was.labels;
-        value.was = was.text;
-        value.changed = value.labels != was.labels;
-    }
-    return setup;
+        return ShownSetup{options, shownValues(content, options)};
+    return compareWithBase(shownValues(content, options), *base, options);
 }
 
 } // namespace tw::shown

@@ -104,6 +104,10 @@ struct ShownValue
 
 // One row per entry of windowQuantities(), in that order; rows the window hides are marked, not left out.
 std::vector<ShownValue> shownValues(const SetupContent& content, const ShowOptions& options);
+// content's rows, as shownValues gives them, reusing each row of previous (the rows of previousContent
+// for the same options) whose inputs are the same: a click that changed one value works out one row.
+std::vector<ShownValue> shownValuesAfter(const SetupContent& content, const SetupContent& previousContent,
+                                         std::vector<ShownValue> previous, const ShowOptions& options);
 // The row of one quantity, as shownValues gives it.
 ShownValue shownValue(const SetupContent& content, int quantity, const ShowOptions& options);
 
@@ -116,5 +120,8 @@ struct ShownSetup
 // content's rows, each set against base's rows (as shownValues gives them for the same options); no
 // base: nothing changed.
 ShownSetup shownSetup(const SetupContent& content, const std::vector<ShownValue>* base, const ShowOptions& options);
+// rows (made for options) set against base's rows for the same options.
+ShownSetup compareWithBase(std::vector<ShownValue> rows, const std::vector<ShownValue>& base,
+                           const ShowOptions& options);
 
 } // namespace tw::shown

@@ -57,6 +57,12 @@ void placeBeside(QWidget& window, const QWidget& owner)
     window.move(best);
 }
 
+bool sheetReads(shown::QuantityKind kind)
+{
+    using K = shown::QuantityKind;
+    return kind == K::Gear || kind == K::Differential || kind == K::Mod || kind == K::Chassis || kind == K::Formula;
+}
+
 } // namespace
 
 GearingSheetWindow::GearingSheetWindow(OpenSetup& setup)
@@ -103,9 +109,16 @@ GearingSheetWindow::GearingSheetWindow(OpenSetup& setup)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(&setup, &OpenSetup::setupShown, this, [this] {
-        if (isVisible())
+    connect(&setup, &OpenSetup::setupShown, this, [this](const shown::ShownSetup& shown) {
+        // The sheet reads the car, the gear sets and the differential: a click on anything else leaves it.
+        QStringList reads{QString::number(shown.options.unitsIndex), shown.options.locale.name()};
+        for (const shown::ShownValue& value : shown.values)
+            if (sheetReads(shown::windowQuantities()[static_cast<size_t>(value.quantity)].kind))
+                reads << value.text;
+        if (isVisible() && reads != m_shownReads) {
+            m_shownReads = reads;
             refresh();
+        }
     });
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QTableView;
@@ -39,6 +40,7 @@ private:
     void showSheet();
 
     OpenSetup& m_setup;
+    QStringList m_shownReads; // what the sheet last read of the shown setup
     GearingSheetModel* m_model;
     QLabel* m_caption;
     QTableView* m_table;

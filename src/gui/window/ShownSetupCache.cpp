@@ -16,7 +16,12 @@ const shown::ShownSetup& ShownSetupCache::update(const SetupDocument& document, 
         m_base = shown::shownValues(document.base(), options);
         m_hasBase = true;
     }
-    m_shown = shown::shownSetup(document, &m_base, options);
+    std::vector<shown::ShownValue> rows =
+        m_shown.values.empty() || !(m_shown.options == options)
+            ? shown::shownValues(document, options)
+            : shown::shownValuesAfter(document, m_shownOf, std::move(m_shown.values), options);
+    m_shown = shown::compareWithBase(std::move(rows), m_base, options);
+    m_shownOf = document;
     return m_shown;
 }
 

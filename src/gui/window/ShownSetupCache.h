@@ -1,6 +1,6 @@
-// The shown setup of the main window's document, worked out once per user action, undo or redo. The
-// base's rows change only when a file is opened or saved or the display options change, so they are
-// kept until then.
+// The shown setup of the main window's document, worked out once per user action, undo or redo: only
+// the rows whose values changed since the last one are made again. The base's rows change only when a
+// file is opened or saved or the display options change, so they are kept until then.
 #pragma once
 
 #include "core/compare/ShownValues.h"
@@ -22,6 +22,7 @@ private:
     std::vector<shown::ShownValue> m_base;
     bool m_hasBase = false; // m_base holds rows of m_baseOf's base
     shown::ShownSetup m_shown;
+    SetupContent m_shownOf; // the content m_shown's rows were made from
 };
 
 } // namespace tw
