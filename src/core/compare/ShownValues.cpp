@@ -277,9 +277,8 @@ const std::vector<QString>& quantityKeys()
     static const std::vector<QString> keys = [] {
         std::vector<QString> all;
         const ShowOptions english;
-        for (size_t i = 0; i < windowQuantities().size(); ++i) {
-            const Quantity& q = windowQuantities()[i];
-            // Every caption but those of the lists' texts is known without a setup.
+        // Captions are known without a setup, and the units change none of their names.
+        for (const Quantity& q : windowQuantities()) {
             QString caption;
             switch (q.kind) {
             case QuantityKind::Slot:
