@@ -66,7 +66,7 @@ for exe in sorted(os.listdir(bench_dir)):
 if shutil.which("strace"):
     log = tempfile.mktemp()
     subprocess.run(["strace", "-f", "-e", "trace=%file", "-o", log, os.path.join(bench_dir, "shown_bench"),
-                    "fileSystemCallsOfStepClicks"], env=env, capture_output=True)
+                    "ShownBench", "fileSystemCallsOfStepClicks"], env=env, capture_output=True)
     with open(log) as trace:
         lines = trace.read().splitlines()
     os.remove(log)

@@ -38,7 +38,7 @@ void showGearRow(FormControls& c, int slot, bool shown)
 
 shown::ShownValue ValueDisplay::shownRow(int quantity) const
 {
-    return shown::shownValue(m_ctx.state.Document, quantity, shownOptions(m_ctx.state));
+    return shown::shownValue(m_state.Document, quantity, shownOptions(m_state));
 }
 
 QString ValueDisplay::FormatSlotValue(int slot) const
@@ -48,12 +48,12 @@ QString ValueDisplay::FormatSlotValue(int slot) const
 
 void ValueDisplay::RefreshSlotLabel(int slot)
 {
-    showRow(m_ctx.controls, shownRow(shown::quantityOfSlot(slot)));
+    showRow(m_controls, shownRow(shown::quantityOfSlot(slot)));
 }
 
 void ValueDisplay::RefreshGearLabels(int slot)
 {
-    showRow(m_ctx.controls, shownRow(shown::quantityOfSlot(slot)));
+    showRow(m_controls, shownRow(shown::quantityOfSlot(slot)));
 }
 
 void ValueDisplay::RefreshOverallRatios()
@@ -65,13 +65,13 @@ void ValueDisplay::RefreshOverallRatios()
 void ValueDisplay::RefreshLockingPercentages()
 {
     for (bool power : {true, false})
-        showRow(m_ctx.controls, shownRow(shown::lockingQuantity(power)));
+        showRow(m_controls, shownRow(shown::lockingQuantity(power)));
 }
 
 void ValueDisplay::RefreshAllValues()
 {
-    FormState& s = m_ctx.state;
-    FormControls& c = m_ctx.controls;
+    FormState& s = m_state;
+    FormControls& c = m_controls;
     for (const shown::ShownValue& value : shown::shownValues(s.Document, shownOptions(s))) {
         showRow(c, value);
         const shown::Quantity& quantity = shown::windowQuantities()[static_cast<size_t>(value.quantity)];
@@ -85,22 +85,22 @@ void ValueDisplay::RefreshAllValues()
 void ValueDisplay::ShowGearRows()
 {
     for (int slot = setupslots::FirstGearSetSlot; slot <= setupslots::LastGearSetSlot; ++slot)
-        showGearRow(m_ctx.controls, slot, shownRow(shown::quantityOfSlot(slot)).shown);
+        showGearRow(m_controls, slot, shownRow(shown::quantityOfSlot(slot)).shown);
 }
 
 void ValueDisplay::OptUnits_Click(int /*index*/)
 {
-    FormState& s = m_ctx.state;
+    FormState& s = m_state;
     s.trace("OptUnits_Click");
-    s.UnitsIndex = m_ctx.controls.OptUnits[0]->isChecked() ? 0 : 1;
-    m_ctx.charts->DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
+    s.UnitsIndex = m_controls.OptUnits[0]->isChecked() ? 0 : 1;
+    m_charts.DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
     RefreshAllValues();
 }
 
 void ValueDisplay::ShowSetupFileName()
 {
-    QLabel* label = m_ctx.controls.Label4;
-    label->setText(m_ctx.state.Document.SetupFileName);
+    QLabel* label = m_controls.Label4;
+    label->setText(m_state.Document.SetupFileName);
     label->resize(label->sizeHint().width(), label->height());
 }
 

@@ -4,16 +4,22 @@
 #pragma once
 
 #include "core/compare/ShownValues.h"
-#include "gui/window/FormContext.h"
 
 #include <QString>
 
 namespace tw {
 
+struct FormState;
+struct FormControls;
+class ChartView;
+
 class ValueDisplay
 {
 public:
-    explicit ValueDisplay(FormContext& ctx) : m_ctx(ctx) {}
+    ValueDisplay(FormState& state, FormControls& controls, ChartView& charts)
+        : m_state(state), m_controls(controls), m_charts(charts)
+    {
+    }
 
     QString FormatSlotValue(int slot) const;
     void RefreshAllValues();
@@ -31,7 +37,9 @@ public:
 private:
     shown::ShownValue shownRow(int quantity) const;
 
-    FormContext& m_ctx;
+    FormState& m_state;
+    FormControls& m_controls;
+    ChartView& m_charts;
 };
 
 } // namespace tw

@@ -22,10 +22,15 @@
 
 namespace tw {
 
+// Each class is given the collaborators it uses; those that still reach several others do so through
+// the FormContext, which points at them. Members may be handed on before they are made: a class only
+// keeps the reference until its handlers run.
 struct WindowHandlers
 {
     explicit WindowHandlers(FormContext& ctx)
-        : display(ctx), steps(ctx), options(ctx), drivetrain(ctx), mods(ctx), charts(ctx), directories(ctx),
+        : display(ctx.state, ctx.controls, charts), steps(ctx.state, display, charts), options(ctx),
+          drivetrain(ctx.state, ctx.controls, display, charts), mods(ctx),
+          charts(ctx.state, ctx.controls, ctx.dialogs, ctx.platform), directories(ctx.state, ctx.controls),
           installs(ctx), loader(ctx), opening(ctx), saving(ctx), tools(ctx), session(ctx), help(ctx)
     {
         ctx.display = &display;
