@@ -3,14 +3,24 @@
 // cannot run past show their message and end the program.
 #pragma once
 
-#include "gui/window/FormContext.h"
-
 namespace tw {
+
+struct FormState;
+struct FormControls;
+class Dialogs;
+class Platform;
+class ValueDisplay;
+class OpenCommands;
 
 class SetupLoader
 {
 public:
-    explicit SetupLoader(FormContext& ctx) : m_ctx(ctx) {}
+    SetupLoader(FormState& state, FormControls& controls, Dialogs& dialogs, Platform& platform, ValueDisplay& display,
+                OpenCommands& opening)
+        : m_state(state), m_controls(controls), m_dialogs(dialogs), m_platform(platform), m_display(display),
+          m_opening(opening)
+    {
+    }
 
     // The launcher's file, or the mod's default setup; either is checked against the mod's data files
     // first. A launcher file that cannot be shown is refused as a failed Open is, and the start goes on
@@ -28,7 +38,12 @@ private:
     LauncherOutcome loadLauncherFile();
     void loadDefaultSetup();
 
-    FormContext& m_ctx;
+    FormState& m_state;
+    FormControls& m_controls;
+    Dialogs& m_dialogs;
+    Platform& m_platform;
+    ValueDisplay& m_display;
+    OpenCommands& m_opening;
 };
 
 } // namespace tw

@@ -31,7 +31,8 @@ struct WindowHandlers
         : display(ctx.state, ctx.controls, charts), steps(ctx.state, display, charts), options(ctx),
           drivetrain(ctx.state, ctx.controls, display, charts), mods(ctx),
           charts(ctx.state, ctx.controls, ctx.dialogs, ctx.platform), directories(ctx.state, ctx.controls),
-          installs(ctx), loader(ctx), opening(ctx), saving(ctx), tools(ctx), session(ctx), help(ctx)
+          installs(ctx), loader(ctx.state, ctx.controls, ctx.dialogs, ctx.platform, display, opening), opening(ctx),
+          saving(ctx), tools(ctx), session(ctx), help(ctx)
     {
         ctx.display = &display;
         ctx.options = &options;
