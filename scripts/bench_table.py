@@ -107,13 +107,16 @@ def peak_kib(args):
                               capture_output=True, text=True, check=True).stdout)
 
 empty = run(["empty"])
-label = run(["label"])
-full = run(["full", program])
+# The window and the one-label window side by side, A B A B: runs of one kind after another drift with
+# the machine. The ratio is the median of the pairs' ratios.
+pairs = [(run(["label"], 1), run(["full", program], 1)) for _ in range(40)]
+label = statistics.median(p[0] for p in pairs)
+full = statistics.median(p[1] for p in pairs)
 rows.append(("start-up: empty QMainWindow", fmt(empty), "", ""))
 rows.append(("start-up: QMainWindow with one label", fmt(label), "", ""))
 rows.append(("start-up: Tunewright with all values", fmt(full), "", ""))
-ratio = full / label
-rows.append(("start-up ratio to the one-label window", f"{ratio:.2f} x", "<= 1.30 x", "ok" if ratio <= 1.3 else "OVER"))
+ratio = statistics.median(f / l for l, f in pairs)
+rows.append(("start-up ratio to the one-label window (median of 40 pairs)", f"{ratio:.2f} x", "<= 1.30 x", "ok" if ratio <= 1.3 else "OVER"))
 empty_mem, full_mem = peak_kib(["empty"]), peak_kib(["full", program])
 rows.append(("peak memory: empty QMainWindow", f"{empty_mem / 1024:.1f} MiB", "", ""))
 rows.append(("peak memory: Tunewright", f"{full_mem / 1024:.1f} MiB", "", ""))
