@@ -4,17 +4,35 @@
 // A save moves the undo history's clean point and records no step.
 #pragma once
 
-#include "gui/window/FormContext.h"
-
 #include <QString>
 #include <optional>
 
 namespace tw {
 
+class Dialogs;
+class Directories;
+class DocumentHistory;
+class OpenSetup;
+class Platform;
+class ValueDisplay;
+struct FormControls;
+struct FormState;
+
 class SaveCommands
 {
 public:
-    explicit SaveCommands(FormContext& ctx) : m_ctx(ctx) {}
+    struct Collaborators
+    {
+        FormState& state;
+        FormControls& controls;
+        Dialogs& dialogs;
+        Platform& platform;
+        Directories& directories;
+        ValueDisplay& display;
+        DocumentHistory& history;
+        OpenSetup& openSetup;
+    };
+    explicit SaveCommands(Collaborators with) : m_with(with) {}
 
     void MnuSave_Click();
     void MnuSaveAs_Click();
@@ -33,7 +51,7 @@ private:
     // telling the user what failed, with nothing changed.
     bool writeSetup(const QString& path, const QString& fileTitle, std::optional<bool> shortFormat);
 
-    FormContext& m_ctx;
+    Collaborators m_with;
 };
 
 } // namespace tw

@@ -36,7 +36,6 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     m_state.Locale = QLocale::system();
     m_controls = buildMainWindow(*this);
     m_ctx = std::make_unique<FormContext>(FormContext{m_state, m_controls, dialogs, platform});
-    m_handlers = std::make_unique<WindowHandlers>(*m_ctx);
     m_history = new DocumentHistory(*m_ctx, this);
     m_ctx->history = m_history;
     // The step's render has shown the title already.
@@ -71,6 +70,8 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     hooks.notesWritten = [this](const QString& path) { m_notes->notesWritten(path); };
     m_openSetup = new OpenSetup(std::move(hooks), dialogs, *this, this);
     m_ctx->openSetup = m_openSetup;
+    // The history and OpenSetup come first: handlers are given them when they are made.
+    m_handlers = std::make_unique<WindowHandlers>(*m_ctx);
     connect(this, &StartupForm::documentShown, m_openSetup, &OpenSetup::setupShown);
     auto* marks = new ChangeMarks(m_controls, this);
     connect(this, &StartupForm::documentShown, marks, &ChangeMarks::showMarks);
@@ -78,7 +79,8 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     m_notes = std::make_unique<SetupNotesLine>(m_controls, m_state);
     connect(this, &StartupForm::documentShown, this, [this] { m_notes->follow(); });
     connect(m_controls.scaledArea, &ScaledArea::scaled, this, &StartupForm::followScale);
-    connect(this, &StartupForm::documentShown, this, [this] { showSaveTarget(*m_ctx); });
+    connect(this, &StartupForm::documentShown, this,
+            [this] { showSaveTarget(m_controls, m_state, m_handlers->directories); });
     setAcceptDrops(true);
 }
 

@@ -20,26 +20,26 @@ constexpr int ReportMessageMilliseconds = 15000;
 
 } // namespace
 
-QString saveTargetText(FormContext& ctx)
+QString saveTargetText(const FormState& state, const Directories& directories)
 {
-    const QString directory = ctx.directories->SetupDirectory();
-    const QString fileName = ctx.state.Document.SetupFileName;
+    const QString directory = directories.SetupDirectory();
+    const QString fileName = state.Document.SetupFileName;
     // The default setup is never saved over: Save As names a new file in the same directory.
     if (fileops::isDefaultSetupName(fileName))
         return QStringLiteral("Save As saves to %1").arg(QDir::toNativeSeparators(directory));
     return QStringLiteral("Save writes to %1").arg(QDir::toNativeSeparators(paths::join(directory, fileName)));
 }
 
-void showSaveTarget(FormContext& ctx)
+void showSaveTarget(FormControls& controls, const FormState& state, const Directories& directories)
 {
-    if (ctx.controls.SaveTarget)
-        ctx.controls.SaveTarget->setText(saveTargetText(ctx));
+    if (controls.SaveTarget)
+        controls.SaveTarget->setText(saveTargetText(state, directories));
 }
 
-void showReportWritten(FormContext& ctx, const QString& path)
+void showReportWritten(const FormControls& controls, const QString& path)
 {
-    if (ctx.controls.window)
-        ctx.controls.window->statusBar()->showMessage(
+    if (controls.window)
+        controls.window->statusBar()->showMessage(
             QStringLiteral("Report written to %1").arg(QDir::toNativeSeparators(path)), ReportMessageMilliseconds);
 }
 

@@ -2,15 +2,17 @@
 // a Save somewhere the user did not see), and where an exported report went.
 #pragma once
 
-#include "gui/window/FormContext.h"
-
 #include <QString>
 
 namespace tw {
 
-QString saveTargetText(FormContext& ctx);
+class Directories;
+struct FormControls;
+struct FormState;
+
+QString saveTargetText(const FormState& state, const Directories& directories);
 // Rewrites the permanent line of the status bar.
-void showSaveTarget(FormContext& ctx);
-void showReportWritten(FormContext& ctx, const QString& path);
+void showSaveTarget(FormControls& controls, const FormState& state, const Directories& directories);
+void showReportWritten(const FormControls& controls, const QString& path);
 
 } // namespace tw

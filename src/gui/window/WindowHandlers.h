@@ -23,8 +23,8 @@
 namespace tw {
 
 // Each class is given the collaborators it uses; those that still reach several others do so through
-// the FormContext, which points at them. Members may be handed on before they are made: a class only
-// keeps the reference until its handlers run.
+// the FormContext, which points at them. The undo history and OpenSetup are made before the handlers. Members may be
+// handed on before they are made: a class only keeps the reference until its handlers run.
 struct WindowHandlers
 {
     explicit WindowHandlers(FormContext& ctx)
@@ -32,7 +32,9 @@ struct WindowHandlers
           drivetrain(ctx.state, ctx.controls, display, charts), mods(ctx),
           charts(ctx.state, ctx.controls, ctx.dialogs, ctx.platform), directories(ctx.state, ctx.controls),
           installs(ctx), loader(ctx.state, ctx.controls, ctx.dialogs, ctx.platform, display, opening), opening(ctx),
-          saving(ctx), tools(ctx), session(ctx), help(ctx)
+          saving(
+              {ctx.state, ctx.controls, ctx.dialogs, ctx.platform, directories, display, *ctx.history, *ctx.openSetup}),
+          tools(ctx), session(ctx), help(ctx)
     {
         ctx.display = &display;
         ctx.options = &options;
