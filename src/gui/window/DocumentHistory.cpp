@@ -39,6 +39,9 @@ public:
         side.SetupFileName = document.SetupFileName;
     }
     bool replaced() const { return m_replaced; }
+    // The side next to where the history stood at a save is the saved document itself: the image as
+    // Save wrote it (in the format Save As chose) and the ratios as written.
+    void standsForSave(const SetupDocument& document, bool savedAfter) { (savedAfter ? m_after : m_before) = document; }
 
 private:
     void restore(const SetupDocument& target)
@@ -101,6 +104,10 @@ void DocumentHistory::documentSaved()
             step(i)->saved(saved, false);
             break;
         }
+    if (m_stack->index() > 0)
+        step(m_stack->index() - 1)->standsForSave(saved, true);
+    if (m_stack->index() < m_stack->count())
+        step(m_stack->index())->standsForSave(saved, false);
     m_stack->setClean();
 }
 

@@ -208,6 +208,23 @@ private slots:
         QVERIFY(!w.form().isWindowModified());
     }
 
+    // Save As converts the file to the format chosen: redo back to it shows no mark, undo past it does.
+    void saveAsInAnotherFormatIsWhereRedoEnds()
+    {
+        FileWindow w;
+        w.open(w.put("race.lo1", w.defaultBytes("67")), {{ModYearDialog::OldFormat, 0}});
+        stepUpLeftFrontPressure(w);
+        w.controls().MnuLongFormat->trigger();
+        w.dialogs().expectSaveFile(w.h.installation.trackDir("Ann", "Monza") + "/long.lo1");
+        w.controls().MnuSaveAs->trigger();
+        QVERIFY(w.dialogs().verifyDone());
+        QVERIFY(!w.form().isWindowModified());
+        w.controls().MnuUndo->trigger();
+        QVERIFY(w.form().isWindowModified());
+        w.controls().MnuRedo->trigger();
+        QVERIFY(!w.form().isWindowModified());
+    }
+
     void clickThatChangesNothingAddsNoStep()
     {
         FileWindow w;
