@@ -44,7 +44,7 @@ private slots:
         QVERIFY(w.compare);
         QBENCHMARK
         {
-            emit w.h.form->documentShown();
+            emit w.h.form->documentShown(w.h.form->shownSetup());
         }
     }
 

@@ -2,8 +2,8 @@
 #include "common/FormHarness.h"
 #include "common/TestRegistry.h"
 
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QTest>
 
@@ -26,7 +26,7 @@ class FileOpsBench : public QObject
             // A 1966 file by its name: no mod-year dialog, and the first open switches the mod.
             path = h.installation.putSetup("Bob", "Spa", "x.be1", h.program.read("66 Tunewright Default.kvdef"));
         }
-        FileCommands& files() { return *h.form->context().files; }
+        WindowHandlers& handlers() { return h.form->handlers(); }
     };
 
 private slots:
@@ -38,7 +38,7 @@ private slots:
         QBENCHMARK
         {
             w.h.dialogs.expectOpenFile(w.path);
-            w.files().MnuOpen_Click();
+            w.handlers().opening.MnuOpen_Click();
         }
         QCOMPARE(w.h.state().Document.SetupFileName, QString("x.be1"));
         QVERIFY(w.h.dialogs.verifyDone());
@@ -49,11 +49,11 @@ private slots:
     {
         Window w;
         w.h.dialogs.expectOpenFile(w.path);
-        w.files().MnuOpen_Click();
+        w.handlers().opening.MnuOpen_Click();
         QBENCHMARK
         {
             w.h.dialogs.expectQuestion(true);
-            w.files().MnuSave_Click();
+            w.handlers().saving.MnuSave_Click();
         }
         QVERIFY(!w.h.state().Document.isModified());
         QVERIFY(w.h.dialogs.verifyDone());

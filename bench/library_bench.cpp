@@ -7,6 +7,7 @@
 #include "core/library/SetupNotes.h"
 #include "gui/tools/SetupLibraryWindow.h"
 #include "gui/ui/FormControls.h"
+#include "gui/window/OpenSetup.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -66,7 +67,7 @@ private slots:
         qint64 longestStall = 0;
         QBENCHMARK
         {
-            auto* window = new SetupLibraryWindow(*h.form);
+            auto* window = new SetupLibraryWindow(h.form->openSetup());
             window->show();
             QSignalSpy scanned(&window->scanner(), &library::LibraryScanner::scanned);
             // A tick every millisecond: the gap between two is how long the window could not answer.

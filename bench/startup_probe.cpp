@@ -3,6 +3,7 @@
 // file found there.
 // The bench script times many runs of each from process start and reads their peak memory.
 #include "core/platform/ProgramEnd.h"
+#include "gui/tools/ToolWindows.h"
 #include "gui/ui/QtDialogs.h"
 #include "gui/ui/QtPlatform.h"
 #include "gui/window/StartupForm.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
         ProbePlatform platform(args.at(2));
         tw::QtDialogs dialogs(nullptr, platform.version().title);
         tw::StartupForm form(dialogs, platform);
+        tw::installToolWindows(form.openSetup(), form.controls(), platform.historyDatabasePath());
         try {
             form.Form_Load();
         } catch (const tw::ProgramEnd& end) {

@@ -16,6 +16,7 @@ env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8")
 # Target per benchmark (seconds), by a word its name contains without regard to case; the first match
 # counts, so longer words go first. Figures without one are shown.
 TARGETS = [
+    ("stepClickWithToolWindowsOpen", 50e-6), ("gearSetClickWithChartAndToolWindows", 1e-3), ("gearSetClick", 0.2e-3),
     ("ShareCode", 100e-6), ("SetupPdf", 200e-3),
     ("recordVersionOnSave", 2e-3), ("historyWindow10000Versions", 0.1), ("libraryCounts10000Setups", 0.2),
     # tunewright-cli: validate 80,000 files a second; report and convert -o 10,000 a second into memory
@@ -67,6 +68,20 @@ for exe in sorted(os.listdir(bench_dir)):
         verdict = "" if target is None else ("ok" if seconds <= target else "OVER")
         rows.append((name, fmt(seconds), "" if target is None else f"< {fmt(target)}", verdict))
 
+# File-system calls of a step click with every tool window open: strace between the bench's markers.
+if shutil.which("strace"):
+    log = tempfile.mktemp()
+    subprocess.run(["strace", "-f", "-e", "trace=%file", "-o", log, os.path.join(bench_dir, "shown_bench"),
+                    "ShownBench", "fileSystemCallsOfStepClicks"], env=env, capture_output=True)
+    with open(log) as trace:
+        lines = trace.read().splitlines()
+    os.remove(log)
+    begin = next((i for i, l in enumerate(lines) if "tw-bench-mark-begin" in l), None)
+    end = next((i for i, l in enumerate(lines) if "tw-bench-mark-end" in l), None)
+    if begin is not None and end is not None:
+        calls = lines[begin + 1:end]
+        rows.append(("file-system calls per step click, tool windows open", f"{len(calls) / 100:.2f}", "0", "ok" if not calls else "OVER"))
+
 # Start-up and memory: many runs of the probe, each from process start to its window on screen.
 probe = os.path.join(build, "bench", "startup_probe")
 program = tempfile.mkdtemp()
@@ -98,13 +113,16 @@ def peak_kib(args):
                               capture_output=True, text=True, check=True).stdout)
 
 empty = run(["empty"])
-label = run(["label"])
-full = run(["full", program])
+# The window and the one-label window side by side, A B A B: runs of one kind after another drift with
+# the machine. The ratio is the median of the pairs' ratios.
+pairs = [(run(["label"], 1), run(["full", program], 1)) for _ in range(40)]
+label = statistics.median(p[0] for p in pairs)
+full = statistics.median(p[1] for p in pairs)
 rows.append(("start-up: empty QMainWindow", fmt(empty), "", ""))
 rows.append(("start-up: QMainWindow with one label", fmt(label), "", ""))
 rows.append(("start-up: Tunewright with all values", fmt(full), "", ""))
-ratio = full / label
-rows.append(("start-up ratio to the one-label window", f"{ratio:.2f} x", "<= 1.30 x", "ok" if ratio <= 1.3 else "OVER"))
+ratio = statistics.median(f / l for l, f in pairs)
+rows.append(("start-up ratio to the one-label window (median of 40 pairs)", f"{ratio:.2f} x", "<= 1.30 x", "ok" if ratio <= 1.3 else "OVER"))
 empty_mem, full_mem = peak_kib(["empty"]), peak_kib(["full", program])
 rows.append(("peak memory: empty QMainWindow", f"{empty_mem / 1024:.1f} MiB", "", ""))
 rows.append(("peak memory: Tunewright", f"{full_mem / 1024:.1f} MiB", "", ""))

@@ -1,4 +1,5 @@
 #include "core/platform/ProgramEnd.h"
+#include "gui/tools/ToolWindows.h"
 #include "gui/ui/QtDialogs.h"
 #include "gui/ui/QtPlatform.h"
 #include "gui/window/StartupForm.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     tw::QtPlatform platform;
     tw::QtDialogs dialogs(nullptr, platform.version().title);
     tw::StartupForm form(dialogs, platform);
+    tw::installToolWindows(form.openSetup(), form.controls(), platform.historyDatabasePath());
     dialogs.setParentWindow(&form);
     try {
         form.Form_Load();

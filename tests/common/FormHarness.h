@@ -8,6 +8,7 @@
 #include "ScriptedDialogs.h"
 
 #include "core/settings/ProgramSettings.h"
+#include "gui/tools/ToolWindows.h"
 #include "gui/window/StartupForm.h"
 
 #include <QBuffer>
@@ -62,6 +63,7 @@ public:
     {
         platform.commandLineText = commandLine;
         form = std::make_unique<StartupForm>(dialogs, platform);
+        installToolWindows(form->openSetup(), form->controls(), platform.historyDatabasePath());
         form->state().Locale = QLocale(QLocale::English, QLocale::UnitedStates);
         form->Form_Load();
         return *form;

@@ -34,6 +34,7 @@ Comparison compareShown(const std::vector<ShownValue>& mine, const std::vector<S
         ComparedRow row;
         row.quantity = a.quantity;
         row.caption = a.caption;
+        row.name = a.name;
         row.mineShown = a.shown;
         row.otherShown = b.shown;
         row.mine = a.shown ? a.text : NotShownText;

@@ -20,6 +20,7 @@ struct ComparedRow
 {
     int quantity = 0; // index into windowQuantities()
     QString caption;
+    QString name; // the caption without its unit
     QString mine; // NotShownText where that side hides the row
     QString other;
     bool mineShown = true;

@@ -34,6 +34,8 @@ struct SetupContent
     // The file's name without directory.
     QString SetupFileName;
 
+    // Equal when the user's edits are: the bytes Save rewrites from the tables (slot fields, the symmetry
+    // byte) and the gear ratios, which follow the gear sets, do not count.
     bool operator==(const SetupContent& other) const;
 };
 
@@ -48,10 +50,12 @@ public:
     bool isModified() const { return !m_base || !(static_cast<const SetupContent&>(*this) == *m_base); }
     // True when both documents stand for the same opened or saved file content.
     bool sameBase(const SetupDocument& other) const { return m_base == other.m_base; }
+    // Takes other's base: a document kept in the undo history learns of a save made since.
+    void takeBase(const SetupDocument& other) { m_base = other.m_base; }
     // The content as last opened or saved; the document itself before it was first marked.
     const SetupContent& base() const { return m_base ? *m_base : *this; }
 
-    // Documents are equal when their content is; the base is history, not content.
+    // Documents are equal when what the user edits is; the base is history, not content.
     bool operator==(const SetupDocument& other) const
     {
         return static_cast<const SetupContent&>(*this) == static_cast<const SetupContent&>(other);

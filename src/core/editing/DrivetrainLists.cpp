@@ -40,6 +40,15 @@ QStringList drivetrainItems(const SetupDataTable& table, const GearDataTable& ge
     return items;
 }
 
+QString drivetrainItem(const SetupDataTable& table, const GearDataTable& gears, const setupslots::DrivetrainList& list,
+                       int position)
+{
+    if (position < 0 || position >= drivetrainItemCount(table, list))
+        return QString();
+    const int value = drivetrainLimits(table, list).lo + list.valueStep * position;
+    return list.slot == setupslots::DifferentialSlot ? gears.row(value).RatioText : numberItemText(value);
+}
+
 int drivetrainItemCount(const SetupDataTable& table, const setupslots::DrivetrainList& list)
 {
     const ListLimits limits = drivetrainLimits(table, list);

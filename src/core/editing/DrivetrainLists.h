@@ -40,6 +40,10 @@ QString numberItemText(int value);
 QStringList drivetrainItems(const SetupDataTable& table, const GearDataTable& gears,
                             const setupslots::DrivetrainList& list);
 
+// The item drivetrainItems lists at position, without making the others; empty outside the list.
+QString drivetrainItem(const SetupDataTable& table, const GearDataTable& gears, const setupslots::DrivetrainList& list,
+                       int position);
+
 // How many items drivetrainItems lists, without making them.
 int drivetrainItemCount(const SetupDataTable& table, const setupslots::DrivetrainList& list);
 

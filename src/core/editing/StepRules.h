@@ -48,10 +48,4 @@ inline bool plainStep(SetupDataRow& row, StepDirection direction, float c)
     return plainStep(row, direction, c, row.Minimum);
 }
 
-// The whole of one click on slot `slot`: modIndex decides the wing floor, rearWeightFraction is the
-// selected chassis's share of weight on the rear axle (used only with Proportional Springs). A slot
-// without buttons changes nothing and asks for nothing.
-StepOutcome stepSlot(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags, int16_t modIndex,
-                     float rearWeightFraction);
-
 } // namespace tw::editor

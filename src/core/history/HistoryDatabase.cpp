@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 #include <atomic>
 #include <iterator>
@@ -106,6 +107,26 @@ std::unique_ptr<HistoryDatabase> HistoryDatabase::open(const QString& path, QStr
     return db;
 }
 
+namespace {
+
+// Two copies that create the file at once both try to turn WAL on; the one that finds the file busy
+// tries again, for as long as a busy write would be waited for.
+bool walTurnedOn(QSqlQuery& q)
+{
+    constexpr int PauseMs = 50;
+    for (int waited = 0;; waited += PauseMs) {
+        if (q.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
+            return true;
+        const QString code = q.lastError().nativeErrorCode();
+        const bool busy = code == QLatin1String("5") || code == QLatin1String("6"); // SQLITE_BUSY, SQLITE_LOCKED
+        if (!busy || waited >= BusyTimeoutMs)
+            return false;
+        QThread::msleep(PauseMs);
+    }
+}
+
+} // namespace
+
 bool HistoryDatabase::prepare()
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
@@ -144,8 +165,9 @@ bool HistoryDatabase::prepare()
     if (!run(QStringLiteral("PRAGMA journal_mode")) || !q.next())
         return fail(reasonOf(q.lastError()));
     const bool inWal = q.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) == 0;
-    if ((!inWal && !run(QStringLiteral("PRAGMA journal_mode = WAL"))) ||
-        !run(QStringLiteral("PRAGMA synchronous = NORMAL")))
+    if (!inWal && !walTurnedOn(q))
+        return fail(reasonOf(q.lastError()));
+    if (!run(QStringLiteral("PRAGMA synchronous = NORMAL")))
         return fail(reasonOf(q.lastError()));
     if (*version == SchemaVersion)
         return true;

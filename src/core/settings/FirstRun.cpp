@@ -1,9 +1,17 @@
 #include "core/settings/FirstRun.h"
 
+#include "core/platform/Files.h"
 #include "core/platform/Paths.h"
 #include "core/settings/SetupDirectories.h"
 
 namespace tw::install {
+
+namespace {
+
+// A few lines per installation; anything near this size is no settings file.
+constexpr qint64 MaxSettingsBytes = 1 << 20;
+
+} // namespace
 
 FileDialogRequest kvoExecutableRequest(const QString& programDir)
 {
@@ -46,6 +54,19 @@ ProgramSettings runFirstRun(Dialogs& dialogs, const QString& programDir)
     if (!hasPlayersDirectory(*installDir))
         throw SettingsError(firstRunNoPlayersMessage());
     return defaultSettings(*installDir);
+}
+
+ProgramSettings loadProgramSettings(Dialogs& dialogs, const QString& programDir)
+{
+    const QString path = settingsFilePath(programDir);
+    if (!paths::anyEntryMatches(path))
+        return runFirstRun(dialogs, programDir);
+    const files::FileRead read = files::readFileAtMost(path, MaxSettingsBytes);
+    if (!read)
+        throw SettingsError(notValidMessage());
+    ProgramSettings settings = parseProgramSettings(read.bytes);
+    validateProgramSettings(settings);
+    return settings;
 }
 
 } // namespace tw::install

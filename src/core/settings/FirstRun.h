@@ -25,4 +25,9 @@ ProgramSettings defaultSettings(const QString& installDir);
 // when the directory has no Players directory.
 ProgramSettings runFirstRun(Dialogs& dialogs, const QString& programDir);
 
+// The whole read of start-up: the file beside the program when it exists (read and validated), else
+// the first run through the dialogs. Throws SettingsError on every failure, a settings file that is
+// not a regular file included.
+ProgramSettings loadProgramSettings(Dialogs& dialogs, const QString& programDir);
+
 } // namespace tw::install

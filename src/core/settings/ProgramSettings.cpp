@@ -2,7 +2,6 @@
 
 #include "core/platform/Files.h"
 #include "core/platform/Paths.h"
-#include "core/settings/FirstRun.h"
 #include "core/settings/SetupDirectories.h"
 
 #include <QStringDecoder>
@@ -11,9 +10,6 @@
 namespace tw::install {
 
 namespace {
-
-// A few lines per installation; anything near this size is no settings file.
-constexpr qint64 MaxSettingsBytes = 1 << 20;
 
 bool isBlank(QChar c)
 {
@@ -182,19 +178,6 @@ bool saveProgramSettingsFile(const QString& programDir, const ProgramSettings& s
 {
     return files::replaceFile(settingsFilePath(programDir),
                               [&settings](QIODevice& device) { return settingsWritten(device, settings); });
-}
-
-ProgramSettings loadProgramSettings(Dialogs& dialogs, const QString& programDir)
-{
-    const QString path = settingsFilePath(programDir);
-    if (!paths::anyEntryMatches(path))
-        return runFirstRun(dialogs, programDir);
-    const files::FileRead read = files::readFileAtMost(path, MaxSettingsBytes);
-    if (!read)
-        throw SettingsError(notValidMessage());
-    ProgramSettings settings = parseProgramSettings(read.bytes);
-    validateProgramSettings(settings);
-    return settings;
 }
 
 } // namespace tw::install

@@ -61,9 +61,4 @@ bool settingsWritten(QIODevice& device, const ProgramSettings& settings);
 // Writes the file beside the program in one step: on any failure the old file stays as it was.
 bool saveProgramSettingsFile(const QString& programDir, const ProgramSettings& settings);
 
-// The whole read of start-up: the file beside the program when it exists (read and validated), else
-// the first run through the dialogs. Throws SettingsError on every failure, a settings file that is
-// not a regular file included.
-ProgramSettings loadProgramSettings(Dialogs& dialogs, const QString& programDir);
-
 } // namespace tw::install

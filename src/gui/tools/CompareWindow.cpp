@@ -6,10 +6,7 @@
 #include "gui/ui/TableCopy.h"
 #include "gui/ui/ToolWindowKeys.h"
 #include "gui/ui/ToolWindowPlacement.h"
-#include "gui/window/HandlerGuard.h"
-#include "gui/window/Render.h"
-#include "gui/window/ShownOptions.h"
-#include "gui/window/StartupForm.h"
+#include "gui/window/OpenSetup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,9 +39,10 @@ QPushButton* makeButton(const QString& text, const QString& name, QWidget* paren
 
 } // namespace
 
-CompareWindow::CompareWindow(StartupForm& form, SetupDocument other, const QString& fileName)
-    : QWidget(&form, Qt::Window), m_form(form), m_other(std::move(other)), m_model(new ComparisonModel(fileName, this)),
-      m_filter(new QSortFilterProxyModel(this)), m_table(new QTableView(this)), m_count(new QLabel(this)),
+CompareWindow::CompareWindow(OpenSetup& setup, SetupDocument other, const QString& fileName)
+    : QWidget(&setup.mainWindow(), Qt::Window), m_setup(setup), m_other(std::move(other)),
+      m_model(new ComparisonModel(fileName, this)), m_filter(new QSortFilterProxyModel(this)),
+      m_table(new QTableView(this)), m_count(new QLabel(this)),
       m_onlyDifferences(new QCheckBox(QStringLiteral("&Only differences"), this)),
       m_useOther(makeButton(QStringLiteral("&Use Other Value"), QStringLiteral("UseOtherValue"), this)),
       m_useAll(makeButton(QStringLiteral("Use &All"), QStringLiteral("UseAll"), this))
@@ -83,8 +81,9 @@ CompareWindow::CompareWindow(StartupForm& form, SetupDocument other, const QStri
     // The filter only follows the box; it changes nothing the window holds.
     connect(m_onlyDifferences, &QCheckBox::toggled, this,
             [this](bool only) { m_filter->setFilterFixedString(only ? QStringLiteral("true") : QString()); });
-    connect(m_table, &QAbstractItemView::activated, this,
-            [this](const QModelIndex& index) { take(takeableQuantities({m_filter->mapToSource(index).row()})); });
+    connect(m_table, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+        take(takeableQuantities({m_filter->mapToSource(index).row()}), std::nullopt);
+    });
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CompareWindow::followSelection);
     connect(m_useOther, &QPushButton::clicked, this, &CompareWindow::useOtherValue);
     connect(m_useAll, &QPushButton::clicked, this, &CompareWindow::useAll);
@@ -98,17 +97,17 @@ CompareWindow::CompareWindow(StartupForm& form, SetupDocument other, const QStri
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(copy, &QAction::triggered, this, [this] { copySelectedRows(*m_table); });
     addAction(copy);
-    connect(&form, &StartupForm::documentShown, this, &CompareWindow::refresh);
+    connect(&setup, &OpenSetup::setupShown, this, &CompareWindow::refresh);
 
     refresh();
 }
 
 void CompareWindow::refresh()
 {
-    const FormState& state = m_form.state();
-    const shown::ShowOptions options = shownOptions(state);
-    m_model->setComparison(shown::compareShown(shown::shownValues(state.Document, options),
-                                               shown::shownValues(m_other, options), state.Locale));
+    const shown::ShownSetup& mine = m_setup.shownSetup();
+    if (m_otherShown.values.empty() || !(m_otherShown.options == mine.options))
+        m_otherShown = shown::ShownSetup{mine.options, shown::shownValues(m_other, mine.options)};
+    m_model->setComparison(shown::compareShown(mine.values, m_otherShown.values, mine.options.locale));
     const shown::Comparison& comparison = m_model->comparison();
     m_count->setText(QStringLiteral("%1 of %2 values %3")
                          .arg(comparison.differing)
@@ -119,7 +118,7 @@ void CompareWindow::refresh()
 
 void CompareWindow::useOtherValue()
 {
-    take(takeableQuantities(selectedRows()));
+    take(takeableQuantities(selectedRows()), std::nullopt);
 }
 
 void CompareWindow::useAll()
@@ -127,27 +126,30 @@ void CompareWindow::useAll()
     std::vector<int> rows(m_model->comparison().rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i] = static_cast<int>(i);
-    take(takeableQuantities(rows));
+    take(takeableQuantities(rows), QStringLiteral("Use All"));
 }
 
-void CompareWindow::take(const std::vector<int>& quantities)
+QString CompareWindow::takeName(const std::vector<int>& quantities) const
+{
+    if (quantities.size() != 1)
+        return QStringLiteral("Use Other Values");
+    for (const shown::ComparedRow& row : m_model->comparison().rows)
+        if (row.quantity == quantities.front())
+            return QStringLiteral("Use Other Value: ") + row.name;
+    return QStringLiteral("Use Other Value");
+}
+
+void CompareWindow::take(const std::vector<int>& quantities, const std::optional<QString>& name)
 {
     if (quantities.empty())
         return;
-    FormContext& ctx = m_form.context();
-    m_form.runUserAction(QStringLiteral("Use Other Value"), [&] {
-        runUserHandler(ctx, [&] {
-            FormState& state = ctx.state;
-            const std::variant<SetupContent, UserMessage> taken =
-                shown::takeOtherValues(state.Document, m_other, quantities, shownOptions(state));
-            if (const UserMessage* refused = std::get_if<UserMessage>(&taken)) {
-                ctx.dialogs.message(refused->text, refused->icon, refused->title);
-                return;
-            }
-            state.Document.replaceContent(std::get<SetupContent>(taken));
-            tw::render(ctx);
-        });
-    });
+    const std::variant<SetupContent, UserMessage> taken =
+        shown::takeOtherValues(m_setup.document(), m_other, quantities, m_setup.displayOptions());
+    if (const UserMessage* refused = std::get_if<UserMessage>(&taken)) {
+        m_setup.dialogs().message(refused->text, refused->icon, refused->title);
+        return;
+    }
+    m_setup.applyEdit(std::get<SetupContent>(taken), name.value_or(takeName(quantities)));
 }
 
 std::vector<int> CompareWindow::takeableQuantities(const std::vector<int>& sourceRows) const
@@ -195,8 +197,9 @@ void CompareWindow::placeBesideMainWindow()
     const int tableWidth = m_table->horizontalHeader()->length() + m_table->verticalScrollBar()->sizeHint().width() +
                            2 * m_table->frameWidth();
     m_table->horizontalHeader()->setStretchLastSection(true);
-    resize(std::max(tableWidth + margins.left() + margins.right(), sizeHint().width()), m_form.height());
-    placeToolWindow(*this, m_form);
+    const QWidget& mainWindow = m_setup.mainWindow();
+    resize(std::max(tableWidth + margins.left() + margins.right(), sizeHint().width()), mainWindow.height());
+    placeToolWindow(*this, mainWindow);
 }
 
 } // namespace tw

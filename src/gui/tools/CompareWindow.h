@@ -1,12 +1,14 @@
 // "Compare - <file>": a tool window beside the main window that sets the setup being edited against
 // another setup file, row by row as the window shows them. It follows every edit, undo and redo of the
-// main window (StartupForm::documentShown) and takes the other file's values into the setup being
-// edited, each take one undo step through StartupForm::runUserAction.
+// main window (OpenSetup::setupShown, whose rows it compares as they are) and takes the other file's
+// values into the setup being edited, each take one undo step through OpenSetup::applyEdit.
 #pragma once
 
+#include "core/compare/ShownValues.h"
 #include "core/document/SetupDocument.h"
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -18,14 +20,14 @@ class QTableView;
 namespace tw {
 
 class ComparisonModel;
-class StartupForm;
+class OpenSetup;
 
 class CompareWindow : public QWidget
 {
     Q_OBJECT
 public:
     // other: the file opened as Open opens it; fileName: its name, the title and the column heading.
-    CompareWindow(StartupForm& form, SetupDocument other, const QString& fileName);
+    CompareWindow(OpenSetup& setup, SetupDocument other, const QString& fileName);
 
     // Compares the main window's document with the other file again, as both are shown now.
     void refresh();
@@ -45,14 +47,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void take(const std::vector<int>& quantities);
+    // One undo step named name, or for what it takes ("Use Other Value: LF Tire Pressure").
+    void take(const std::vector<int>& quantities, const std::optional<QString>& name);
+    QString takeName(const std::vector<int>& quantities) const;
     std::vector<int> takeableQuantities(const std::vector<int>& sourceRows) const;
     std::vector<int> selectedRows() const;
     void followSelection();
     void placeBesideMainWindow();
 
-    StartupForm& m_form;
+    OpenSetup& m_setup;
     SetupDocument m_other;
+    // The other file's rows, made again only when the display options change.
+    shown::ShownSetup m_otherShown;
     ComparisonModel* m_model;
     QSortFilterProxyModel* m_filter;
     QTableView* m_table;

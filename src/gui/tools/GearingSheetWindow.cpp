@@ -6,8 +6,7 @@
 #include "gui/tools/GearingSheetModel.h"
 #include "gui/ui/ToolWindowKeys.h"
 #include "gui/ui/ToolWindowPlacement.h"
-#include "gui/window/HandlerGuard.h"
-#include "gui/window/StartupForm.h"
+#include "gui/window/OpenSetup.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -24,9 +23,19 @@
 
 namespace tw {
 
-GearingSheetWindow::GearingSheetWindow(StartupForm& owner)
-    : QDialog(&owner, Qt::Window), m_owner(owner), m_model(new GearingSheetModel(this)), m_caption(new QLabel(this)),
-      m_table(new QTableView(this))
+namespace {
+
+bool sheetReads(shown::QuantityKind kind)
+{
+    using K = shown::QuantityKind;
+    return kind == K::Gear || kind == K::Differential || kind == K::Mod || kind == K::Chassis || kind == K::Formula;
+}
+
+} // namespace
+
+GearingSheetWindow::GearingSheetWindow(OpenSetup& setup)
+    : QDialog(&setup.mainWindow(), Qt::Window), m_setup(setup), m_model(new GearingSheetModel(this)),
+      m_caption(new QLabel(this)), m_table(new QTableView(this))
 {
     setObjectName("GearingSheet");
     setWindowTitle(QStringLiteral("Gearing Sheet"));
@@ -67,16 +76,23 @@ GearingSheetWindow::GearingSheetWindow(StartupForm& owner)
     layout->addWidget(m_table);
     layout->addWidget(buttons);
 
-    connect(&owner, &StartupForm::documentShown, this, [this] {
-        if (isVisible())
+    connect(&setup, &OpenSetup::setupShown, this, [this](const shown::ShownSetup& shown) {
+        // The sheet reads the car, the gear sets and the differential: a click on anything else leaves it.
+        QStringList reads{QString::number(shown.options.unitsIndex), shown.options.locale.name()};
+        for (const shown::ShownValue& value : shown.values)
+            if (sheetReads(shown::windowQuantities()[static_cast<size_t>(value.quantity)].kind))
+                reads << value.text;
+        if (isVisible() && reads != m_shownReads) {
+            m_shownReads = reads;
             refresh();
+        }
     });
 }
 
 void GearingSheetWindow::showSheet()
 {
-    const FormState& s = m_owner.state();
-    m_model->setSheet(gearing::computeGearingSheet(s.Document, s.UnitsIndex != 0), s.Locale);
+    const shown::ShowOptions options = m_setup.displayOptions();
+    m_model->setSheet(gearing::computeGearingSheet(m_setup.document(), options.unitsIndex != 0), options.locale);
     m_caption->setText(gearing::gearingSheetCaption(m_model->sheet(), m_model->locale()));
     growToShowEveryRow();
 }
@@ -100,12 +116,11 @@ void GearingSheetWindow::growToShowEveryRow()
 
 void GearingSheetWindow::refresh()
 {
-    FormContext& ctx = m_owner.context();
-    runUserHandler(ctx, [this, &ctx] {
+    m_setup.runGuarded([this] {
         try {
             showSheet();
         } catch (const charts::EngineCurveError& error) {
-            endProgram(ctx.dialogs, error.message());
+            endProgram(m_setup.dialogs(), error.message());
         }
     });
 }
@@ -126,11 +141,12 @@ void GearingSheetWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-GearingSheetWindow& showGearingSheet(StartupForm& owner)
+GearingSheetWindow& showGearingSheet(OpenSetup& setup)
 {
+    QWidget& owner = setup.mainWindow();
     auto* window = owner.findChild<GearingSheetWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
-        window = new GearingSheetWindow(owner);
+        window = new GearingSheetWindow(setup);
         window->refresh();
         window->adjustSize();
         placeToolWindow(*window, owner);

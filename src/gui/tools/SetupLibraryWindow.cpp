@@ -14,11 +14,7 @@
 #include "gui/tools/HistoryWindow.h"
 #include "gui/ui/ToolWindowKeys.h"
 #include "gui/ui/ToolWindowPlacement.h"
-#include "gui/window/FileCommands.h"
-#include "gui/window/FormState.h"
-#include "gui/window/HandlerGuard.h"
-#include "gui/window/SetupNotesLine.h"
-#include "gui/window/StartupForm.h"
+#include "gui/window/OpenSetup.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -84,7 +80,7 @@ bool sameFile(const QString& a, const QString& b)
 
 } // namespace
 
-SetupLibraryWindow::SetupLibraryWindow(StartupForm& form) : QWidget(&form, Qt::Window), m_form(form)
+SetupLibraryWindow::SetupLibraryWindow(OpenSetup& setup) : QWidget(&setup.mainWindow(), Qt::Window), m_setup(setup)
 {
     setObjectName("SetupLibraryWindow");
     setWindowTitle(tr("Setup Library"));
@@ -201,7 +197,7 @@ void SetupLibraryWindow::connectControls()
 {
     connect(&m_scanner, &library::LibraryScanner::scanned, this, &SetupLibraryWindow::showScan);
     connect(&m_scanner, &library::LibraryScanner::progress, this, &SetupLibraryWindow::showProgress);
-    connect(&m_form, &StartupForm::documentShown, this, &SetupLibraryWindow::followInstallation);
+    connect(&m_setup, &OpenSetup::setupShown, this, &SetupLibraryWindow::followInstallation);
 
     connect(Search, &QLineEdit::textChanged, &m_filter, &library::LibraryFilter::setSearch);
     connect(ModFilter, &QComboBox::currentIndexChanged, this,
@@ -234,7 +230,7 @@ void SetupLibraryWindow::connectControls()
         connect(action, &QAction::triggered, this, command);
         List->addAction(action);
     }
-    if (HistoryKeeper* keeper = HistoryKeeper::of(m_form))
+    if (HistoryKeeper* keeper = HistoryKeeper::of(m_setup.mainWindow()))
         connect(keeper, &HistoryKeeper::versionsChanged, this, &SetupLibraryWindow::showHistory);
     connect(List->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &SetupLibraryWindow::selectionChanged);
@@ -256,13 +252,13 @@ void SetupLibraryWindow::connectControls()
 
 void SetupLibraryWindow::refresh()
 {
-    m_scanner.scan(m_form.state().InstallDir);
+    m_scanner.scan(m_setup.place().installDir);
     Status->setText(msg::Reading);
 }
 
 void SetupLibraryWindow::followInstallation()
 {
-    if (m_form.state().InstallDir != m_scanner.installDir())
+    if (m_setup.place().installDir != m_scanner.installDir())
         refresh();
 }
 
@@ -370,24 +366,23 @@ void SetupLibraryWindow::saveNotes()
     if (!m_notesPending)
         return;
     m_notesPending = false;
-    FormContext& ctx = m_form.context();
     const QString notes = Notes->toPlainText();
     if (notes.trimmed().isEmpty()) {
         const QString before = library::readNotes(m_notesPath);
-        if (!before.trimmed().isEmpty() && !ctx.dialogs.askYesNo(msg::removeNotes(paths::fileName(m_notesPath)))) {
+        if (!before.trimmed().isEmpty() &&
+            !m_setup.dialogs().askYesNo(msg::removeNotes(paths::fileName(m_notesPath)))) {
             const QSignalBlocker block(Notes);
             Notes->setPlainText(before);
             return;
         }
     }
     if (!library::writeNotes(m_notesPath, notes)) {
-        ctx.dialogs.message(msg::notesNotSaved(paths::fileName(m_notesPath)), MessageIcon::Warning);
+        m_setup.dialogs().message(msg::notesNotSaved(paths::fileName(m_notesPath)), MessageIcon::Warning);
         return;
     }
     if (const int row = m_model.rowOf(m_notesPath); row >= 0)
         m_model.setNotesLine(row, library::firstLineOf(Notes->toPlainText()));
-    if (sameFile(m_notesPath, currentSetupPath(ctx.state)))
-        ShowSetupNotes(ctx);
+    m_setup.notesWritten(m_notesPath);
 }
 
 void SetupLibraryWindow::openCurrent()
@@ -397,13 +392,12 @@ void SetupLibraryWindow::openCurrent()
         return;
     saveNotes();
     const QString path = m_model.entry(m_filter.mapToSource(current).row()).path;
-    FormContext& ctx = m_form.context();
-    m_form.runUserAction(tr("Open"), [&] { runUserHandler(ctx, [&] { ctx.files->openSetupFile(path); }); });
+    m_setup.openFile(path);
 }
 
 void SetupLibraryWindow::showHistory()
 {
-    HistoryKeeper* keeper = HistoryKeeper::of(m_form);
+    HistoryKeeper* keeper = HistoryKeeper::of(m_setup.mainWindow());
     history::HistoryDatabase* db = keeper ? keeper->database() : nullptr;
     const QString installDir = m_scanner.installDir();
     if (db && !installDir.isEmpty())
@@ -414,7 +408,7 @@ void SetupLibraryWindow::showCurrentHistory()
 {
     const QModelIndex current = List->currentIndex();
     if (current.isValid())
-        tw::showHistory(m_form.openSetup(), m_model.entry(m_filter.mapToSource(current).row()).path);
+        tw::showHistory(m_setup, m_model.entry(m_filter.mapToSource(current).row()).path);
 }
 
 void SetupLibraryWindow::askCopyTarget()
@@ -431,7 +425,7 @@ void SetupLibraryWindow::recordCopy(const QString& source, const QString& target
 {
     // A copy is a save of the file it makes: it keeps a version.
     const std::vector<int16_t>& mods = m_model.entry(m_model.rowOf(source)).mods;
-    HistoryKeeper* keeper = HistoryKeeper::of(m_form);
+    HistoryKeeper* keeper = HistoryKeeper::of(m_setup.mainWindow());
     if (!keeper || mods.empty())
         return;
     if (const files::FileRead copied = files::readFileAtMost(target, format::LongLength))
@@ -441,7 +435,7 @@ void SetupLibraryWindow::recordCopy(const QString& source, const QString& target
 void SetupLibraryWindow::copyToTrack(const QString& player, const QString& track)
 {
     saveNotes();
-    Dialogs& dialogs = m_form.context().dialogs;
+    Dialogs& dialogs = m_setup.dialogs();
     const QString folder = paths::resolve(install::setupDirectoryPath(m_scanner.installDir(), player, track));
     for (const QString& source : selectedPaths()) {
         const QString name = paths::fileName(source);
@@ -453,6 +447,7 @@ void SetupLibraryWindow::copyToTrack(const QString& player, const QString& track
         switch (library::copySetupWithNotes(source, target)) {
         case library::CopyOutcome::Copied:
             recordCopy(source, target);
+            m_setup.notesWritten(target);
             break;
         case library::CopyOutcome::TargetAsItWas:
             dialogs.message(msg::notCopied(name, folder), MessageIcon::Warning);
@@ -460,6 +455,7 @@ void SetupLibraryWindow::copyToTrack(const QString& player, const QString& track
         case library::CopyOutcome::SetupWithoutNotes:
             dialogs.message(msg::copiedWithoutNotes(name, folder), MessageIcon::Warning);
             recordCopy(source, target);
+            m_setup.notesWritten(target);
             break;
         }
     }
@@ -473,12 +469,12 @@ void SetupLibraryWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void showSetupLibrary(StartupForm& form)
+void showSetupLibrary(OpenSetup& setup)
 {
-    auto* window = form.findChild<SetupLibraryWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* window = setup.mainWindow().findChild<SetupLibraryWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
-        window = new SetupLibraryWindow(form);
-        placeToolWindow(*window, form);
+        window = new SetupLibraryWindow(setup);
+        placeToolWindow(*window, setup.mainWindow());
     } else {
         window->refresh();
     }

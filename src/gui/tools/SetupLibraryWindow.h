@@ -20,13 +20,13 @@ class QTableView;
 
 namespace tw {
 
-class StartupForm;
+class OpenSetup;
 
 class SetupLibraryWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SetupLibraryWindow(StartupForm& form);
+    explicit SetupLibraryWindow(OpenSetup& setup);
     ~SetupLibraryWindow() override;
 
     QLineEdit* Search = nullptr;
@@ -80,7 +80,7 @@ private:
     void showHistory();
     void showCurrentHistory();
 
-    StartupForm& m_form;
+    OpenSetup& m_setup;
     library::LibraryModel m_model;
     library::LibraryFilter m_filter;
     library::LibraryScanner m_scanner;
@@ -92,6 +92,6 @@ private:
 };
 
 // Shows the library window of the main window, making it on first use.
-void showSetupLibrary(StartupForm& form);
+void showSetupLibrary(OpenSetup& setup);
 
 } // namespace tw

@@ -196,13 +196,13 @@ void ShareCommands::MnuCopyShareCode_Click()
 {
     if (!currentCode(false))
         return;
-    CopyShareCodeDialog dialog(*this, &m_setup.mainWindow());
+    CopyShareCodeDialog dialog(actions(), &m_setup.mainWindow());
     dialog.exec();
 }
 
 void ShareCommands::MnuPasteShareCode_Click(const QString& text)
 {
-    PasteShareCodeDialog dialog(*this, text, &m_setup.mainWindow());
+    PasteShareCodeDialog dialog(actions(), text, &m_setup.mainWindow());
     dialog.exec();
 }
 
@@ -246,6 +246,14 @@ void ShareCommands::MnuExportSheet_Click()
     if (!chosen.cancelled)
         exportSheet(chosen.path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? chosen.path
                                                                                      : chosen.path + ".pdf");
+}
+
+ShareActions ShareCommands::actions()
+{
+    return {[this] { return currentNotes(); }, [this](bool withNotes) { return currentCode(withNotes); },
+            [this](const QString& text) { return describeCode(text); },
+            [this](const QString& text) { return compareCode(text); },
+            [this](const QString& text) { return saveCode(text); }};
 }
 
 } // namespace tw

@@ -9,6 +9,7 @@
 
 #include "core/sharing/ShareCode.h"
 #include "gui/tools/SetupSheet.h"
+#include "gui/tools/ShareDialogs.h"
 
 #include <QObject>
 #include <QString>
@@ -42,6 +43,8 @@ public:
     bool saveCode(const QString& text);
     // What a code holds, in a line for the paste dialog, or why it is not one.
     QString describeCode(const QString& text) const;
+    // The above, for the dialogs.
+    ShareActions actions();
 
     SheetInput sheetInput() const;
     // Export Setup Sheet as PDF to path; false after its message.

@@ -2,8 +2,8 @@
 
 #include "core/platform/Dialogs.h"
 #include "core/platform/Paths.h"
+#include "core/sharing/ShareCode.h"
 #include "gui/tools/QrImage.h"
-#include "gui/tools/ShareCommands.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -47,8 +47,8 @@ constexpr int PngModulePixels = 8;
 
 } // namespace
 
-CopyShareCodeDialog::CopyShareCodeDialog(ShareCommands& commands, QWidget* parent)
-    : QDialog(parent), m_commands(commands)
+CopyShareCodeDialog::CopyShareCodeDialog(ShareActions commands, QWidget* parent)
+    : QDialog(parent), m_commands(std::move(commands))
 {
     setWindowTitle(QStringLiteral("Copy Share Code"));
     auto* layout = new QVBoxLayout(this);
@@ -59,7 +59,7 @@ CopyShareCodeDialog::CopyShareCodeDialog(ShareCommands& commands, QWidget* paren
     layout->addWidget(m_code);
     m_notes = new QCheckBox(QStringLiteral("Include &notes"), this);
     m_notes->setObjectName("IncludeNotes");
-    const bool hasNotes = !commands.currentNotes().isEmpty();
+    const bool hasNotes = !m_commands.currentNotes().isEmpty();
     m_notes->setEnabled(hasNotes);
     m_notes->setToolTip(hasNotes ? QStringLiteral("Add the notes kept beside this setup to the code")
                                  : QStringLiteral("This setup has no notes"));
@@ -93,8 +93,8 @@ void CopyShareCodeDialog::copy()
     accept();
 }
 
-PasteShareCodeDialog::PasteShareCodeDialog(ShareCommands& commands, const QString& text, QWidget* parent)
-    : QDialog(parent), m_commands(commands)
+PasteShareCodeDialog::PasteShareCodeDialog(ShareActions commands, const QString& text, QWidget* parent)
+    : QDialog(parent), m_commands(std::move(commands))
 {
     setWindowTitle(QStringLiteral("Paste Share Code"));
     auto* layout = new QVBoxLayout(this);

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QString>
+#include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -13,13 +16,22 @@ class QPushButton;
 namespace tw {
 
 class Dialogs;
-class ShareCommands;
+
+// What the dialogs ask of the share commands behind them.
+struct ShareActions
+{
+    std::function<QString()> currentNotes;
+    std::function<std::optional<QString>(bool withNotes)> currentCode;
+    std::function<QString(const QString& text)> describeCode;
+    std::function<bool(const QString& text)> compareCode;
+    std::function<bool(const QString& text)> saveCode;
+};
 
 class CopyShareCodeDialog : public QDialog
 {
     Q_OBJECT
 public:
-    CopyShareCodeDialog(ShareCommands& commands, QWidget* parent);
+    CopyShareCodeDialog(ShareActions commands, QWidget* parent);
     QCheckBox* includeNotes() const { return m_notes; }
     QLineEdit* codeField() const { return m_code; }
     // Puts the code on the clipboard and closes.
@@ -28,7 +40,7 @@ public:
 private:
     void showCode();
 
-    ShareCommands& m_commands;
+    ShareActions m_commands;
     QCheckBox* m_notes;
     QLineEdit* m_code;
     QLabel* m_length;
@@ -38,13 +50,13 @@ class PasteShareCodeDialog : public QDialog
 {
     Q_OBJECT
 public:
-    PasteShareCodeDialog(ShareCommands& commands, const QString& text, QWidget* parent);
+    PasteShareCodeDialog(ShareActions commands, const QString& text, QWidget* parent);
     QLineEdit* codeField() const { return m_code; }
     QPushButton* compareButton() const { return m_compare; }
     QPushButton* saveButton() const { return m_save; }
 
 private:
-    ShareCommands& m_commands;
+    ShareActions m_commands;
     QLineEdit* m_code;
     QLabel* m_holds;
     QPushButton* m_compare;

@@ -1,10 +1,7 @@
 #include "gui/ui/ResolutionScaling.h"
 
-#include "core/platform/Platform.h"
-#include "core/platform/ProgramEnd.h"
 #include "gui/ui/ControlStyle.h"
 #include "gui/ui/FormControls.h"
-#include "gui/ui/ScaledArea.h"
 #include "gui/ui/Twips.h"
 
 #include <QComboBox>
@@ -33,11 +30,6 @@ constexpr double ReadablePointSize = BaseFontPointSize;
 // A change of the bars' font below this is not worth a new layout.
 constexpr double BarFontTolerance = 0.1;
 const char* const DesignPointSizeProperty = "twDesignPointSize";
-
-int16_t toInt16(double value)
-{
-    return static_cast<int16_t>(std::clamp<double>(std::lround(value), 0, std::numeric_limits<int16_t>::max()));
-}
 
 double designPointSize(QWidget* widget)
 {
@@ -79,6 +71,11 @@ void scaleControl(QWidget* widget, const ResolutionScale& scale)
 
 } // namespace
 
+int16_t screenPixelCount(double value)
+{
+    return static_cast<int16_t>(std::clamp<double>(std::lround(value), 0, std::numeric_limits<int16_t>::max()));
+}
+
 ResolutionDecision computeResolutionScale(int16_t screenWidth, int16_t screenHeight, double pixelRatio)
 {
     ResolutionDecision decision;
@@ -88,8 +85,8 @@ ResolutionDecision computeResolutionScale(int16_t screenWidth, int16_t screenHei
         return decision;
     }
     const double ratio = pixelRatio > 0 ? pixelRatio : 1.0;
-    const int16_t width = toInt16(screenWidth / ratio);
-    const int16_t height = toInt16(screenHeight / ratio);
+    const int16_t width = screenPixelCount(screenWidth / ratio);
+    const int16_t height = screenPixelCount(screenHeight / ratio);
     const double boost = width == SpecialWidth ? SpecialWidthBoost : 1.0;
     ResolutionScale scale;
     scale.x = static_cast<float>(width / DesignWidth * boost);
@@ -148,54 +145,6 @@ void scaleDesignArea(QWidget* client, const ResolutionScale& scale)
             scaleControl(widget, scale);
     }
     client->resize(scaledPixels(QRect(0, 0, ClientWidthTwips, ClientHeightTwips), scale.x, scale.y).size());
-}
-
-ResolutionScale ResizeForResolution(FormControls& controls, const Platform& platform, Dialogs& dialogs)
-{
-    QMainWindow& window = *controls.window;
-    if (window.isMinimized())
-        return ResolutionScale{};
-    const QSize screen = platform.screenSizePixels();
-    const double ratio = platform.screenPixelRatio();
-    const ResolutionDecision decision =
-        computeResolutionScale(toInt16(screen.width() * ratio), toInt16(screen.height() * ratio), ratio);
-    if (!decision.scale) {
-        dialogs.message(decision.refusalText, decision.refusalIcon);
-        throw ProgramEnd{1};
-    }
-
-    // What the window needs around its client area: the menu bar and the status bar, which follow the
-    // factor, and the frame once known.
-    ScaledArea& area = *controls.scaledArea;
-    // Until the window is shown its frame is unknown; a style's title bar is as tall as most.
-    QSize frame = window.frameGeometry().size() - window.size();
-    if (frame.isNull()) {
-        const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-        frame = QSize(2 * border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
-    }
-    const QRect available = platform.availableScreenArea();
-    const auto barsHeight = [&window] {
-        return QSize(0, window.menuBar()->sizeHint().height() + window.statusBar()->sizeHint().height());
-    };
-
-    ResolutionScale scale = uniformScale(*decision.scale);
-    // Measured with the bars at the screen's factor: no shorter than at any smaller one.
-    scaleWindowBars(window, scale.x);
-    const ResolutionScale fitting = scaleForClientArea(available.size() - barsHeight() - frame);
-    if (fitting.x < scale.x)
-        scale = fitting;
-    const float smallest = smallestReadableFactor();
-    if (scale.x < smallest)
-        scale = {smallest, smallest, smallest};
-    area.setSmallestFactor(smallest);
-    area.resize(scaledClientSize(scale.x));
-    area.applyScale(scale);
-    window.resize((area.size() + barsHeight()).boundedTo(available.size() - frame));
-
-    QRect outside(QPoint(), window.size() + frame);
-    outside.moveCenter(available.center());
-    window.move(outside.topLeft());
-    return scale;
 }
 
 } // namespace tw

@@ -41,6 +41,8 @@ struct ResolutionDecision
     MessageIcon refusalIcon = MessageIcon::Information;
 };
 
+// A pixel count as the screen rule takes it: rounded, within 0..32767.
+int16_t screenPixelCount(double value);
 // The screen's factors from its size in physical pixels; pixelRatio device pixels make one
 // device-independent pixel, and the factors are those of the device-independent size.
 ResolutionDecision computeResolutionScale(int16_t screenWidth, int16_t screenHeight, double pixelRatio = 1.0);
@@ -63,11 +65,5 @@ void scaleWindowBars(QMainWindow& window, float factor);
 // Scales every control of the design area and the area itself by the factors and sets Arial at each
 // control's design size x font factor. Repeating it with other factors starts again from the design.
 void scaleDesignArea(QWidget* client, const ResolutionScale& scale);
-
-// The start-up step: nothing when the window is minimised; the refusal message and ProgramEnd for a
-// screen under 800 physical pixels wide; otherwise the window at the design size scaled for the screen,
-// but never below the smallest readable factor, no larger than the screen's available area (the
-// design scrolls inside it where it does not fit) and centred. Returns the factors it laid the window out with.
-ResolutionScale ResizeForResolution(FormControls& controls, const Platform& platform, Dialogs& dialogs);
 
 } // namespace tw

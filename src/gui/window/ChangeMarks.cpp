@@ -1,8 +1,6 @@
 #include "gui/window/ChangeMarks.h"
 
-#include "core/compare/ShownValues.h"
 #include "gui/ui/FormControls.h"
-#include "gui/window/ShownOptions.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,60 +12,47 @@ namespace {
 // A light amber: black text stays easy to read on it, and it stands out from the white boxes.
 const QColor MarkColour(255, 214, 110);
 
-std::vector<QWidget*> controlsOf(const shown::Quantity& quantity, const FormControls& c)
+} // namespace
+
+QWidget* shownControl(const FormControls& controls, const shown::ShownControl& which)
 {
-    using shown::QuantityKind;
-    const auto slot = static_cast<size_t>(quantity.slot);
-    switch (quantity.kind) {
-    case QuantityKind::Slot:
-        return {c.Label1[slot]};
-    case QuantityKind::Gear:
-        return {c.Label1[slot], c.Label2[slot]};
-    case QuantityKind::Differential:
-        return {c.Combo1[0]};
-    case QuantityKind::PowerAngle:
-        return {c.Combo1[1]};
-    case QuantityKind::CoastAngle:
-        return {c.Combo1[2]};
-    case QuantityKind::Clutches:
-        return {c.Combo1[3]};
-    case QuantityKind::PowerLocking:
-        return {c.Label2[50]};
-    case QuantityKind::CoastLocking:
-        return {c.Label2[49]};
+    const auto i = static_cast<size_t>(which.index);
+    switch (which.array) {
+    case shown::ShownControl::Label1:
+        return controls.Label1[i];
+    case shown::ShownControl::Label2:
+        return controls.Label2[i];
     default:
-        // Mod, chassis and formula name the car rather than a value of its setup.
-        return {};
+        return controls.Combo1[i];
     }
 }
 
-} // namespace
-
-ChangeMarks::ChangeMarks(FormContext& ctx, QObject* parent) : QObject(parent), m_ctx(ctx)
+ChangeMarks::ChangeMarks(const FormControls& controls, QObject* parent) : QObject(parent)
 {
     for (const shown::Quantity& quantity : shown::windowQuantities()) {
         std::vector<Target> targets;
-        for (QWidget* control : controlsOf(quantity, ctx.controls))
-            targets.push_back({control, control->palette(), control->accessibleDescription(), std::nullopt});
+        for (const shown::ShownControl& which : shown::controlsOf(quantity)) {
+            QWidget* control = shownControl(controls, which);
+            targets.push_back({control, control->palette(), std::nullopt});
+        }
         m_targets.push_back(std::move(targets));
     }
 }
 
-void ChangeMarks::showMarks()
+void ChangeMarks::showMarks(const shown::ShownSetup& setup)
 {
-    const SetupDocument& document = m_ctx.state.Document;
-    // Start-up sets its lists before the first setup is in place and marked as opened: nothing to mark.
-    if (&document.base() == &document)
-        return;
-    const shown::ShowOptions options = shownOptions(m_ctx.state);
-    const std::vector<shown::ShownValue> now = shown::shownValues(document, options);
-    const std::vector<shown::ShownValue> was = shown::shownValues(document.base(), options);
-    for (size_t q = 0; q < m_targets.size(); ++q)
+    for (size_t q = 0; q < m_targets.size() && q < setup.values.size(); ++q) {
+        const shown::ShownValue& value = setup.values[q];
         for (size_t k = 0; k < m_targets[q].size(); ++k) {
-            const QString& before = was[q].labels.value(static_cast<qsizetype>(k));
-            const bool changed = now[q].labels.value(static_cast<qsizetype>(k)) != before;
-            mark(m_targets[q][k], changed ? std::optional<QString>(before) : std::nullopt);
+            const int label = static_cast<int>(k);
+            Target& target = m_targets[q][k];
+            mark(target,
+                 value.labelChanged(label) ? std::optional<QString>(value.wasLabels.value(label)) : std::nullopt);
+            const QString description = value.description(label);
+            if (target.control->accessibleDescription() != description)
+                target.control->setAccessibleDescription(description);
         }
+    }
 }
 
 void ChangeMarks::mark(Target& target, const std::optional<QString>& was)
@@ -79,7 +64,6 @@ void ChangeMarks::mark(Target& target, const std::optional<QString>& was)
     if (!was) {
         control->setPalette(target.palette);
         control->setToolTip(QString());
-        control->setAccessibleDescription(target.description);
         return;
     }
     QPalette marked = target.palette;
@@ -88,7 +72,6 @@ void ChangeMarks::mark(Target& target, const std::optional<QString>& was)
     marked.setColor(qobject_cast<QComboBox*>(control) ? QPalette::Button : control->backgroundRole(), MarkColour);
     control->setPalette(marked);
     control->setToolTip(QStringLiteral("Was: ") + *was);
-    control->setAccessibleDescription(target.description + QStringLiteral(", changed, was ") + *was);
 }
 
 } // namespace tw

@@ -20,26 +20,27 @@
 
 namespace tw {
 
-ChartView::ChartView(FormContext& ctx) : m_ctx(ctx)
+ChartView::ChartView(FormState& state, FormControls& controls, Dialogs& dialogs, Platform& platform)
+    : m_state(state), m_controls(controls), m_dialogs(dialogs), m_platform(platform)
 {
-    if (PictureArea* picture = ctx.controls.PictureChart2)
+    if (PictureArea* picture = controls.PictureChart2)
         installPointerToolTip(picture, [this](QPoint at) { return speedChartTextAt(at); });
 }
 
 std::optional<QString> ChartView::speedChartTextAt(QPoint at) const
 {
     // The picture draws from its inner area's corner; the pointer is given from the frame's.
-    const QPoint inner = at - m_ctx.controls.PictureChart2->contentsRect().topLeft();
+    const QPoint inner = at - m_controls.PictureChart2->contentsRect().topLeft();
     const std::optional<charts::SpeedChartPoint> point = charts::speedChartPointAt(m_speedMapping, inner);
     if (!point)
         return std::nullopt;
-    return charts::speedChartPointText(*point, m_ctx.state.Locale);
+    return charts::speedChartPointText(*point, m_state.Locale);
 }
 
 charts::ChartScale ChartView::scale() const
 {
-    const FormState& s = m_ctx.state;
-    return {s.ResolutionScaleX, s.ResolutionScaleY, m_ctx.platform.twipsPerPixelX(), m_ctx.platform.twipsPerPixelY()};
+    const FormState& s = m_state;
+    return {s.ResolutionScaleX, s.ResolutionScaleY, m_platform.twipsPerPixelX(), m_platform.twipsPerPixelY()};
 }
 
 void ChartView::DrawTorqueChart(int16_t modIndex, int16_t chassisIndex)
@@ -69,19 +70,19 @@ void ChartView::releaseDrawing()
 
 void ChartView::drawTorqueChartFor(Car car)
 {
-    m_ctx.state.trace("DrawTorqueChart");
+    m_state.trace("DrawTorqueChart");
     try {
-        charts::paintTorqueChart(*m_ctx.controls.PictureChart, m_torqueArea, m_curve, car.modIndex, car.chassisIndex,
-                                 m_ctx.state.Document.FormulaIndex, scale());
+        charts::paintTorqueChart(*m_controls.PictureChart, m_torqueArea, m_curve, car.modIndex, car.chassisIndex,
+                                 m_state.Document.FormulaIndex, scale());
     } catch (const charts::EngineCurveError& error) {
-        endProgram(m_ctx.dialogs, error.message());
+        endProgram(m_dialogs, error.message());
     }
 }
 
 void ChartView::drawSpeedBandsChart(Car car)
 {
-    FormState& s = m_ctx.state;
-    FormControls& c = m_ctx.controls;
+    FormState& s = m_state;
+    FormControls& c = m_controls;
     s.trace("DrawSpeedBandsChart");
     SetupContent shownCar = s.Document;
     shownCar.ModIndex = car.modIndex;
@@ -93,7 +94,7 @@ void ChartView::drawSpeedBandsChart(Car car)
         c.Frame2->setTitle(plan.axis.caption);
         m_speedMapping = plan.mapping;
     } catch (const charts::EngineCurveError& error) {
-        endProgram(m_ctx.dialogs, error.message());
+        endProgram(m_dialogs, error.message());
     }
 }
 

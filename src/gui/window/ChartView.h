@@ -7,7 +7,6 @@
 #include "core/engine/EngineCurve.h"
 #include "core/engine/PlotXy.h"
 #include "core/engine/SpeedBandsChart.h"
-#include "gui/window/FormContext.h"
 
 #include <QPoint>
 #include <QString>
@@ -16,11 +15,16 @@
 
 namespace tw {
 
+struct FormState;
+struct FormControls;
+class Dialogs;
+class Platform;
+
 class ChartView
 {
 public:
     // Gives the speed chart its pointer tooltip, where the window has one.
-    explicit ChartView(FormContext& ctx);
+    ChartView(FormState& state, FormControls& controls, Dialogs& dialogs, Platform& platform);
 
     // An engine-curve fault shows its message and ends the program (ProgramEnd).
     void DrawTorqueChart(int16_t modIndex, int16_t chassisIndex);
@@ -45,7 +49,10 @@ private:
     void drawSpeedBandsChart(Car car);
     charts::ChartScale scale() const;
 
-    FormContext& m_ctx;
+    FormState& m_state;
+    FormControls& m_controls;
+    Dialogs& m_dialogs;
+    Platform& m_platform;
     charts::EngineCurve m_curve{};
     charts::PlotArea m_torqueArea;
     charts::PlotArea m_speedArea;

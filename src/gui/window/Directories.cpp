@@ -12,7 +12,7 @@ namespace tw {
 
 void Directories::InstallDirFromCommandLine()
 {
-    FormState& s = m_ctx.state;
+    FormState& s = m_state;
     if (!s.StartedWithFile)
         return;
     if (const std::optional<QString> dir = catalogue::installationPart(s.CommandLine))
@@ -21,8 +21,8 @@ void Directories::InstallDirFromCommandLine()
 
 void Directories::RebuildPlayerList()
 {
-    FormState& s = m_ctx.state;
-    FormControls& c = m_ctx.controls;
+    FormState& s = m_state;
+    FormControls& c = m_controls;
     refillList(c.Combo4, install::listPlayers(s.InstallDir));
     s.PlayerShown.clear();
     bool picked = false;
@@ -42,15 +42,14 @@ void Directories::RebuildPlayerList()
 
 void Directories::FillTrackList(const QString& player)
 {
-    refillList(m_ctx.controls.Combo5,
-               player.isEmpty() ? QStringList() : install::listTracks(m_ctx.state.InstallDir, player));
-    m_ctx.state.TrackShown.clear();
+    refillList(m_controls.Combo5, player.isEmpty() ? QStringList() : install::listTracks(m_state.InstallDir, player));
+    m_state.TrackShown.clear();
 }
 
 void Directories::Combo4_Click()
 {
-    FormState& s = m_ctx.state;
-    FormControls& c = m_ctx.controls;
+    FormState& s = m_state;
+    FormControls& c = m_controls;
     s.trace("Combo4_Click");
     s.PlayerIndex = static_cast<int16_t>(c.Combo4->currentIndex());
     s.PlayerShown = c.Combo4->currentText();
@@ -60,18 +59,18 @@ void Directories::Combo4_Click()
 
 void Directories::Combo5_Click()
 {
-    FormState& s = m_ctx.state;
+    FormState& s = m_state;
     s.trace("Combo5_Click");
     // The list shows the pick whether or not the handler is armed, and Save follows what it shows.
-    s.TrackShown = m_ctx.controls.Combo5->currentText();
+    s.TrackShown = m_controls.Combo5->currentText();
     if (s.TrackSelectArmed == 0)
         return;
-    s.TrackIndex = static_cast<int16_t>(m_ctx.controls.Combo5->currentIndex());
+    s.TrackIndex = static_cast<int16_t>(m_controls.Combo5->currentIndex());
 }
 
 QString Directories::SetupDirectory() const
 {
-    const FormState& s = m_ctx.state;
+    const FormState& s = m_state;
     return install::setupDirectoryPath(s.InstallDir, s.PlayerShown, s.TrackShown);
 }
 

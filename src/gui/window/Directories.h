@@ -1,16 +1,17 @@
 // The Player and Track selectors (Combo4, Combo5) and the setup directory they name.
 #pragma once
 
-#include "gui/window/FormContext.h"
-
 #include <QString>
 
 namespace tw {
 
+struct FormState;
+struct FormControls;
+
 class Directories
 {
 public:
-    explicit Directories(FormContext& ctx) : m_ctx(ctx) {}
+    Directories(FormState& state, FormControls& controls) : m_state(state), m_controls(controls) {}
 
     void InstallDirFromCommandLine();
     void RebuildPlayerList();
@@ -21,7 +22,8 @@ public:
     QString SetupDirectory() const;
 
 private:
-    FormContext& m_ctx;
+    FormState& m_state;
+    FormControls& m_controls;
 };
 
 } // namespace tw

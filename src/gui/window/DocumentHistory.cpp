@@ -27,7 +27,21 @@ public:
             restore(m_after);
         m_pushed = true;
     }
-    void setAfter(const SetupDocument& after) { m_after = after; }
+    // A save made while the history stood between before and after: the side of the saved file's line
+    // takes the new base and the file's name. An edit keeps the window's base and name anyway, so only
+    // whole documents do.
+    void saved(const SetupDocument& document, bool savedAfter)
+    {
+        if (!m_replaced)
+            return;
+        SetupDocument& side = savedAfter ? m_after : m_before;
+        side.takeBase(document);
+        side.SetupFileName = document.SetupFileName;
+    }
+    bool replaced() const { return m_replaced; }
+    // The side next to where the history stood at a save is the saved document itself: the image as
+    // Save wrote it (in the format Save As chose) and the ratios as written.
+    void standsForSave(const SetupDocument& document, bool savedAfter) { (savedAfter ? m_after : m_before) = document; }
 
 private:
     void restore(const SetupDocument& target)
@@ -63,22 +77,38 @@ DocumentHistory::DocumentHistory(FormContext& ctx, QObject* parent)
 {
 }
 
-void DocumentHistory::record(const SetupDocument& before, const QString& actionName)
+void DocumentHistory::record(const SetupDocument& before, const QString& actionName, ActionKind kind)
 {
     const SetupDocument& now = m_ctx.state.Document;
-    if (m_newHistory || now == before)
+    if (kind != ActionKind::Edit || m_newHistory || now == before)
         return;
     m_stack->push(new DocumentStep(m_ctx, *this, before, now, actionName));
 }
 
 void DocumentHistory::documentSaved()
 {
-    const int index = m_stack->index();
-    if (index == 0)
-        return;
+    const SetupDocument& saved = m_ctx.state.Document;
     // Our own commands: the stack hands them out as const only.
-    auto* step = static_cast<DocumentStep*>(const_cast<QUndoCommand*>(m_stack->command(index - 1)));
-    step->setAfter(m_ctx.state.Document);
+    const auto step = [this](int i) {
+        return static_cast<DocumentStep*>(const_cast<QUndoCommand*>(m_stack->command(i)));
+    };
+    // The saved document's line runs back to the step that put a whole document in place and forward to
+    // the next such step; beyond them another setup stands, with its own base.
+    for (int i = m_stack->index() - 1; i >= 0; --i)
+        if (step(i)->replaced()) {
+            step(i)->saved(saved, true);
+            break;
+        }
+    for (int i = m_stack->index(); i < m_stack->count(); ++i)
+        if (step(i)->replaced()) {
+            step(i)->saved(saved, false);
+            break;
+        }
+    if (m_stack->index() > 0)
+        step(m_stack->index() - 1)->standsForSave(saved, true);
+    if (m_stack->index() < m_stack->count())
+        step(m_stack->index())->standsForSave(saved, false);
+    m_stack->setClean();
 }
 
 void DocumentHistory::clear()

@@ -1,8 +1,9 @@
-// The undo history of the main window, on Qt's QUndoStack. Every user action runs between begin and
-// end: when the document differs afterwards, one step holding the content before and after is pushed
-// under the action's name ("LF Tire Pressure up", "Import Chassis"). Undo and redo put a content back and
-// render it; a click that changed nothing leaves no step. Open, New and an installation switch start a
-// new history.
+// The undo history of the main window, on Qt's QUndoStack: edits only. Every user action runs between
+// begin and end; an action that edits the setup and left the document different pushes one step holding
+// the content before and after, under the action's name ("LF Tire Pressure up", "Use All"). Actions
+// that only read or write files (Open, Save, exports, Compare With) record nothing. Undo and redo put a
+// content back and render it. Save moves the clean point: every step of the saved document's line takes
+// the one saved base. Open and an installation switch start a new history.
 #pragma once
 
 #include "core/document/SetupDocument.h"
@@ -15,6 +16,9 @@ class QUndoStack;
 
 namespace tw {
 
+// Whether a user action edits the setup, and so may become an undo step.
+enum class ActionKind { Edit, NoEdit };
+
 class DocumentHistory : public QObject
 {
     Q_OBJECT
@@ -25,9 +29,9 @@ public:
     // Called around one user action; records a step when the action changed the document, unless the
     // action started a new history.
     void beginAction() { m_newHistory = false; }
-    void record(const SetupDocument& before, const QString& actionName);
-    // After a save: the step the window now stands on holds the saved content, so stepping back to it
-    // later shows no unsaved change.
+    void record(const SetupDocument& before, const QString& actionName, ActionKind kind);
+    // After a save: the clean point moves to where the history stands, and steps that put back a whole
+    // document of the saved one's line take its new base, so stepping back to it shows no unsaved change.
     void documentSaved();
     // Open, an installation switch: the document that follows has no past.
     void clear();

@@ -13,10 +13,10 @@ namespace tw {
 
 void DrivetrainSelectors::FillDrivetrainSelectors()
 {
-    FormState& s = m_ctx.state;
+    FormState& s = m_state;
     for (int index : editor::DrivetrainFillOrder) {
         const setupslots::DrivetrainList& list = editor::drivetrainList(index);
-        QComboBox* combo = m_ctx.controls.Combo1[static_cast<size_t>(index)];
+        QComboBox* combo = m_controls.Combo1[static_cast<size_t>(index)];
         refillList(combo, editor::drivetrainItems(s.Document.SetupData, s.Document.GearData, list));
         const int position = editor::drivetrainPosition(s.Document.SetupData, list, combo->count());
         s.Document.Drivetrain.position[static_cast<size_t>(index)] = position;
@@ -26,18 +26,18 @@ void DrivetrainSelectors::FillDrivetrainSelectors()
 
 void DrivetrainSelectors::Combo1_Click(int index)
 {
-    FormState& s = m_ctx.state;
+    FormState& s = m_state;
     s.trace("Combo1_Click");
-    const int position = m_ctx.controls.Combo1[static_cast<size_t>(index)]->currentIndex();
+    const int position = m_controls.Combo1[static_cast<size_t>(index)]->currentIndex();
     s.Document.Drivetrain.position[static_cast<size_t>(index)] = position;
     const editor::SelectionOutcome outcome =
         editor::applyDrivetrainSelection(s.Document.SetupData, editor::drivetrainList(index), position);
     if (outcome.overallRatios)
-        m_ctx.display->RefreshOverallRatios();
+        m_display.RefreshOverallRatios();
     if (outcome.lockingPercents)
-        m_ctx.display->RefreshLockingPercentages();
+        m_display.RefreshLockingPercentages();
     if (outcome.redrawSpeedBands)
-        m_ctx.charts->DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
+        m_charts.DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
 }
 
 } // namespace tw

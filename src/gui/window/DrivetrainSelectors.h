@@ -3,14 +3,21 @@
 #pragma once
 
 #include "core/setup/SetupCodec.h"
-#include "gui/window/FormContext.h"
 
 namespace tw {
+
+struct FormState;
+struct FormControls;
+class ValueDisplay;
+class ChartView;
 
 class DrivetrainSelectors
 {
 public:
-    explicit DrivetrainSelectors(FormContext& ctx) : m_ctx(ctx) {}
+    DrivetrainSelectors(FormState& state, FormControls& controls, ValueDisplay& display, ChartView& charts)
+        : m_state(state), m_controls(controls), m_display(display), m_charts(charts)
+    {
+    }
 
     // Refills the lists and selects the entries of slots 48..51. A value whose position falls outside
     // its list (other than -1) raises an error to the caller.
@@ -18,7 +25,10 @@ public:
     void Combo1_Click(int index);
 
 private:
-    FormContext& m_ctx;
+    FormState& m_state;
+    FormControls& m_controls;
+    ValueDisplay& m_display;
+    ChartView& m_charts;
 };
 
 } // namespace tw

@@ -1,5 +1,5 @@
-// What every handler class of the main window sees: the shared state and controls, the two seams, and
-// the other handler classes it may call (a handler that changes a selection runs that control's
+// What the handler classes of the main window share: the state and controls, the two seams, and the
+// handler classes another one calls (a handler that changes a selection runs that control's
 // handler at once, nested, exactly as a user's pick would). StartupForm makes one and fills it in.
 #pragma once
 
@@ -11,7 +11,6 @@ class Dialogs;
 class Platform;
 
 class ValueDisplay;
-class StepEditor;
 class EditOptions;
 class DrivetrainSelectors;
 class ModSelection;
@@ -19,8 +18,8 @@ class ChartView;
 class Directories;
 class InstallManager;
 class SetupLoader;
-class FileCommands;
-class HelpAbout;
+class OpenCommands;
+class SaveCommands;
 class DocumentHistory;
 class OpenSetup;
 
@@ -32,7 +31,6 @@ struct FormContext
     Platform& platform;
 
     ValueDisplay* display = nullptr;
-    StepEditor* steps = nullptr;
     EditOptions* options = nullptr;
     DrivetrainSelectors* drivetrain = nullptr;
     ModSelection* mods = nullptr;
@@ -40,8 +38,8 @@ struct FormContext
     Directories* directories = nullptr;
     InstallManager* installs = nullptr;
     SetupLoader* loader = nullptr;
-    FileCommands* files = nullptr;
-    HelpAbout* help = nullptr;
+    OpenCommands* opening = nullptr;
+    SaveCommands* saving = nullptr;
     DocumentHistory* history = nullptr; // none in tests that build handlers without a window
     OpenSetup* openSetup = nullptr;     // likewise
 };

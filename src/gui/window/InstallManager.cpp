@@ -15,10 +15,10 @@
 #include "gui/window/Directories.h"
 #include "gui/window/DocumentHistory.h"
 #include "gui/window/DrivetrainSelectors.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
 #include "gui/window/HandlerGuard.h"
 #include "gui/window/ModSelection.h"
+#include "gui/window/SaveCommands.h"
 #include "gui/window/SetupLoader.h"
 #include "gui/window/UnsavedChanges.h"
 #include "gui/window/ValueDisplay.h"
@@ -111,7 +111,7 @@ void InstallManager::MnuAddInstall_Click()
     FormState& s = m_ctx.state;
     FormControls& c = m_ctx.controls;
     s.trace("MnuAddInstall_Click");
-    if (!m_ctx.files->saveFirstIfWanted())
+    if (!m_ctx.saving->saveFirstIfWanted())
         return;
     try {
         const FileDialogResult chosen =

@@ -11,6 +11,7 @@
 #include "gui/window/DrivetrainSelectors.h"
 #include "gui/window/EditOptions.h"
 #include "gui/window/FormState.h"
+#include "gui/window/ModLayout.h"
 #include "gui/window/SetupLoader.h"
 #include "gui/window/UnsavedChanges.h"
 #include "gui/window/ValueDisplay.h"
@@ -23,44 +24,6 @@
 #include <QPushButton>
 
 namespace tw {
-
-namespace {
-
-constexpr int FrontWingCaption = 21;
-constexpr int RearWingCaption = 22;
-
-void showWing(FormControls& c, int slot, int caption, bool shown)
-{
-    const auto i = static_cast<size_t>(slot);
-    QWidget* const controls[] = {c.Label3[static_cast<size_t>(caption)], c.Label1[i], c.CmdDec[i], c.CmdInc[i]};
-    for (QWidget* control : controls)
-        control->setVisible(shown);
-}
-
-} // namespace
-
-void ModSelection::ApplyWingRule(int16_t modIndex, int16_t chassisIndex)
-{
-    FormControls& c = m_ctx.controls;
-    const catalogue::WingVisibility wings = catalogue::wingVisibility(modIndex, chassisIndex);
-    c.Wings->setEnabled(wings.groupShown);
-    c.Wings->setVisible(wings.groupShown);
-    if (wings.frontShown)
-        showWing(c, setupslots::FrontWingSlot, FrontWingCaption, *wings.frontShown);
-    if (wings.rearShown)
-        showWing(c, setupslots::RearWingSlot, RearWingCaption, *wings.rearShown);
-}
-
-void ModSelection::ApplyModLayout(int16_t modIndex)
-{
-    FormState& s = m_ctx.state;
-    FormControls& c = m_ctx.controls;
-    s.ChassisCount = catalogue::chassisCount(modIndex);
-    ApplyWingRule(modIndex, s.Document.ChassisIndex);
-    c.AsymmetricCheck->setVisible(true);
-    c.MnuReverse->setEnabled(true);
-    c.Combo6->setVisible(true);
-}
 
 void ModSelection::FillModSelectors()
 {
@@ -83,7 +46,7 @@ void ModSelection::FillModSelectors()
         s.ModSelectArmed = 0;
         const bool modShown = showText(c.Combo2, fill.modShown);
         s.ChassisCount = fill.chassisCount;
-        ApplyWingRule(s.Document.ModIndex, s.Document.ChassisIndex);
+        applyWingRule(m_ctx.controls, s.Document.ModIndex, s.Document.ChassisIndex);
         s.ModSelectArmed = -1;
         if (!modShown)
             throw catalogue::ModSelectorsError(catalogue::messages::CorruptedSettings, MessageIcon::Critical);
@@ -121,7 +84,7 @@ void ModSelection::Combo2_Click()
         return;
     if (const std::optional<int16_t> mod = catalogue::modIndexOf(c.Combo2->currentText())) {
         s.Document.ModIndex = *mod;
-        ApplyModLayout(s.Document.ModIndex);
+        applyModLayout(m_ctx.state, m_ctx.controls, s.Document.ModIndex);
     }
 
     refillList(c.Combo3, catalogue::chassisNames(s.Document.ModIndex).mid(0, s.ChassisCount));
@@ -160,7 +123,7 @@ void ModSelection::Combo3_Click()
     s.Document.ChassisIndex = static_cast<int16_t>(m_ctx.controls.Combo3->currentIndex());
     m_ctx.display->ShowGearRows();
     if (s.Document.ModIndex == catalogue::Mod1971CA || s.Document.ModIndex == catalogue::ModSCX)
-        ApplyWingRule(s.Document.ModIndex, s.Document.ChassisIndex);
+        applyWingRule(m_ctx.controls, s.Document.ModIndex, s.Document.ChassisIndex);
     m_ctx.charts->DrawTorqueChart(s.Document.ModIndex, s.Document.ChassisIndex);
     m_ctx.charts->DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
 }

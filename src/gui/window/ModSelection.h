@@ -1,5 +1,5 @@
-// The Mod, Chassis and Formula selectors (Combo2, Combo3, Combo6): filling them, the mod layout, the
-// wing rule on the controls, and the three selection handlers.
+// The Mod, Chassis and Formula selectors (Combo2, Combo3, Combo6): filling them and the three selection
+// handlers; the layout each mod gives the window is gui/window/ModLayout.
 #pragma once
 
 #include "gui/window/FormContext.h"
@@ -14,8 +14,6 @@ public:
     explicit ModSelection(FormContext& ctx) : m_ctx(ctx) {}
 
     void FillModSelectors();
-    void ApplyModLayout(int16_t modIndex);
-    void ApplyWingRule(int16_t modIndex, int16_t chassisIndex);
     void Combo2_Click(); // mod
     void Combo3_Click(); // chassis
     void Combo6_Click(); // formula

@@ -8,7 +8,7 @@
 #include "gui/ui/MainMenu.h"
 #include "gui/window/ChartView.h"
 #include "gui/window/FormState.h"
-#include "gui/window/ModSelection.h"
+#include "gui/window/ModLayout.h"
 #include "gui/window/ValueDisplay.h"
 
 #include <QCheckBox>
@@ -52,7 +52,7 @@ void render(FormContext& ctx)
     FormControls& c = ctx.controls;
     const SetupDocument& d = s.Document;
 
-    ctx.mods->ApplyModLayout(d.ModIndex);
+    applyModLayout(s, c, d.ModIndex);
     {
         // The Mod list holds the installed mods, which belong to the installation, not to the document.
         const QSignalBlocker block(c.Combo2);

@@ -6,6 +6,7 @@
 #include "core/catalogue/StartingSetup.h"
 #include "core/files/FileMessages.h"
 #include "core/files/SetupFileRules.h"
+#include "core/platform/Dialogs.h"
 #include "core/platform/Files.h"
 #include "core/platform/Paths.h"
 #include "core/platform/Platform.h"
@@ -13,8 +14,8 @@
 #include "core/setup/SetupCodec.h"
 #include "gui/ui/ControlHelpers.h"
 #include "gui/ui/FormControls.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
+#include "gui/window/OpenCommands.h"
 #include "gui/window/OpenSetup.h"
 #include "gui/window/ValueDisplay.h"
 
@@ -39,13 +40,13 @@ void checkShowableInMod(const SetupImage& image, const QString& programDir, cons
 
 void SetupLoader::LoadStartingSetup()
 {
-    FormState& s = m_ctx.state;
+    FormState& s = m_state;
     try {
         if (s.StartedWithFile) {
             const LauncherOutcome outcome = loadLauncherFile();
             if (outcome == LauncherOutcome::Failed) {
                 // As a failed Open: the file is not taken, and the program goes on as started without it.
-                m_ctx.dialogs.show({fileops::messages::SomethingWrong, MessageIcon::Information, {}, true});
+                m_dialogs.show({fileops::messages::SomethingWrong, MessageIcon::Information, {}, true});
             }
             if (outcome != LauncherOutcome::Taken)
                 s.StartedWithFile = 0;
@@ -53,26 +54,26 @@ void SetupLoader::LoadStartingSetup()
         if (!s.StartedWithFile)
             loadDefaultSetup();
     } catch (const catalogue::ProgramMessageError& error) {
-        endProgram(m_ctx.dialogs, error.message());
+        endProgram(m_dialogs, error.message());
     }
-    m_ctx.display->ShowSetupFileName();
+    m_display.ShowSetupFileName();
 }
 
 void SetupLoader::CheckLauncherPath()
 {
-    FormState& s = m_ctx.state;
+    FormState& s = m_state;
     if (!s.StartedWithFile)
         return;
     if (const std::optional<QString> problem = catalogue::launcherPathProblem(s.CommandLine)) {
-        m_ctx.dialogs.message(*problem, MessageIcon::Warning);
+        m_dialogs.message(*problem, MessageIcon::Warning);
         s.StartedWithFile = 0;
     }
 }
 
 SetupLoader::LauncherOutcome SetupLoader::loadLauncherFile()
 {
-    FormState& s = m_ctx.state;
-    FormControls& c = m_ctx.controls;
+    FormState& s = m_state;
+    FormControls& c = m_controls;
     QStringList installs;
     for (int i = 0; i < c.Combo7->count(); ++i)
         installs << c.Combo7->itemText(i);
@@ -81,13 +82,13 @@ SetupLoader::LauncherOutcome SetupLoader::loadLauncherFile()
     selectEntry(c.Combo7, launcher.selectedInstallation);
     if (launcher.tooLarge)
         return LauncherOutcome::Failed;
-    const std::optional<int16_t> mod = m_ctx.files->modOfFile(launcher.setupFileName, s.Document.Image);
+    const std::optional<int16_t> mod = m_opening.modOfFile(launcher.setupFileName, s.Document.Image);
     if (!mod)
         return LauncherOutcome::Failed;
-    if (!m_ctx.files->modIsInstalled(*mod))
+    if (!m_opening.modIsInstalled(*mod))
         return LauncherOutcome::Refused;
     try {
-        checkShowableInMod(s.Document.Image, m_ctx.platform.programDirectory(), s.Document.GearData, *mod);
+        checkShowableInMod(s.Document.Image, m_platform.programDirectory(), s.Document.GearData, *mod);
     } catch (const catalogue::DataFileError&) {
         throw;
     } catch (const std::exception&) {
@@ -97,15 +98,15 @@ SetupLoader::LauncherOutcome SetupLoader::loadLauncherFile()
     s.Document.SetupFileName = launcher.setupFileName;
     // The document's own file from now on, as after Open: Save over it asks nothing, its notes show.
     s.DocumentFile = files::fileStamp(s.CommandLine);
-    if (m_ctx.openSetup)
-        emit m_ctx.openSetup->setupOpened(s.CommandLine);
+    if (m_openSetup)
+        emit m_openSetup->setupOpened(s.CommandLine);
     return LauncherOutcome::Taken;
 }
 
 void SetupLoader::loadDefaultSetup()
 {
-    FormState& s = m_ctx.state;
-    const QString programDir = m_ctx.platform.programDirectory();
+    FormState& s = m_state;
+    const QString programDir = m_platform.programDirectory();
     SetupImage image;
     const QString name = catalogue::loadDefaultSetup(programDir, s.Document.ModIndex, image);
     try {
@@ -122,24 +123,24 @@ void SetupLoader::loadDefaultSetup()
 
 void SetupLoader::LoadModData()
 {
-    FormState& s = m_ctx.state;
-    const QString programDir = m_ctx.platform.programDirectory();
+    FormState& s = m_state;
+    const QString programDir = m_platform.programDirectory();
     try {
         catalogue::SetupData data = catalogue::loadSetupData(programDir, s.Document.ModIndex);
         s.Document.SetupText = std::move(data.text);
         s.Document.SetupData = std::move(data.table);
         catalogue::loadGearData(programDir, s.Document.ModIndex, s.Document.GearData);
     } catch (const catalogue::DataFileError& error) {
-        endProgram(m_ctx.dialogs, error.message());
+        endProgram(m_dialogs, error.message());
     }
 }
 
 void SetupLoader::DecodeSetup()
 {
-    FormState& s = m_ctx.state;
+    FormState& s = m_state;
     const DecodeResult result =
         tw::decodeIntoTable(s.Document.Image, s.Document.SetupData, s.Document.GearData, s.Document.ModIndex);
-    setCheck(m_ctx.controls.AsymmetricCheck, result.asymmetricChecked);
+    setCheck(m_controls.AsymmetricCheck, result.asymmetricChecked);
 }
 
 } // namespace tw

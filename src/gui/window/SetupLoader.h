@@ -3,14 +3,27 @@
 // cannot run past show their message and end the program.
 #pragma once
 
-#include "gui/window/FormContext.h"
-
 namespace tw {
+
+struct FormState;
+struct FormControls;
+class Dialogs;
+class Platform;
+class ValueDisplay;
+class OpenCommands;
+
+class OpenSetup;
 
 class SetupLoader
 {
 public:
-    explicit SetupLoader(FormContext& ctx) : m_ctx(ctx) {}
+    // openSetup: told of a launcher's file as of any opened file; none in tests without a window.
+    SetupLoader(FormState& state, FormControls& controls, Dialogs& dialogs, Platform& platform, ValueDisplay& display,
+                OpenCommands& opening, OpenSetup* openSetup)
+        : m_state(state), m_controls(controls), m_dialogs(dialogs), m_platform(platform), m_display(display),
+          m_opening(opening), m_openSetup(openSetup)
+    {
+    }
 
     // The launcher's file, or the mod's default setup; either is checked against the mod's data files
     // first. A launcher file that cannot be shown is refused as a failed Open is, and the start goes on
@@ -31,7 +44,13 @@ private:
     LauncherOutcome loadLauncherFile();
     void loadDefaultSetup();
 
-    FormContext& m_ctx;
+    FormState& m_state;
+    FormControls& m_controls;
+    Dialogs& m_dialogs;
+    Platform& m_platform;
+    ValueDisplay& m_display;
+    OpenCommands& m_opening;
+    OpenSetup* m_openSetup;
 };
 
 } // namespace tw

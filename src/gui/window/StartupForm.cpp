@@ -5,38 +5,21 @@
 #include "core/platform/Platform.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/setup/SetupImage.h"
-#include "gui/tools/GearingSheetWindow.h"
-#include "gui/tools/HistoryKeeper.h"
-#include "gui/tools/HistoryWindow.h"
-#include "gui/tools/RaceEngineerMenu.h"
-#include "gui/tools/SetupLibraryWindow.h"
-#include "gui/tools/ShareCommands.h"
 #include "gui/ui/ControlHelpers.h"
-#include "gui/ui/ResolutionScaling.h"
 #include "gui/ui/ScaledArea.h"
 #include "gui/ui/WindowPlaces.h"
+#include "gui/ui/WindowSizing.h"
 #include "gui/window/ChangeMarks.h"
-#include "gui/window/ChartView.h"
-#include "gui/window/CompareCommand.h"
-#include "gui/window/Directories.h"
 #include "gui/window/DocumentHistory.h"
-#include "gui/window/DrivetrainSelectors.h"
-#include "gui/window/EditOptions.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FileWatch.h"
 #include "gui/window/HandlerGuard.h"
-#include "gui/window/HelpAbout.h"
-#include "gui/window/InstallManager.h"
-#include "gui/window/ModSelection.h"
 #include "gui/window/OpenSetup.h"
 #include "gui/window/RecentFilesMenu.h"
 #include "gui/window/Render.h"
-#include "gui/window/SetupLoader.h"
 #include "gui/window/SetupNotesLine.h"
 #include "gui/window/ShownOptions.h"
 #include "gui/window/StatusLine.h"
-#include "gui/window/StepEditor.h"
-#include "gui/window/ValueDisplay.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -50,52 +33,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUndoStack>
+#include <tuple>
 
 namespace tw {
-
-struct StartupForm::Handlers
-{
-    explicit Handlers(FormContext& ctx)
-        : display(ctx), steps(ctx), options(ctx), drivetrain(ctx), mods(ctx), charts(ctx), directories(ctx),
-          installs(ctx), loader(ctx), files(ctx), help(ctx)
-    {
-        ctx.display = &display;
-        ctx.steps = &steps;
-        ctx.options = &options;
-        ctx.drivetrain = &drivetrain;
-        ctx.mods = &mods;
-        ctx.charts = &charts;
-        ctx.directories = &directories;
-        ctx.installs = &installs;
-        ctx.loader = &loader;
-        ctx.files = &files;
-        ctx.help = &help;
-    }
-    ValueDisplay display;
-    StepEditor steps;
-    EditOptions options;
-    DrivetrainSelectors drivetrain;
-    ModSelection mods;
-    ChartView charts;
-    Directories directories;
-    InstallManager installs;
-    SetupLoader loader;
-    FileCommands files;
-    HelpAbout help;
-};
 
 StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) : QMainWindow(parent)
 {
     m_state.Locale = QLocale::system();
     m_controls = buildMainWindow(*this);
     m_ctx = std::make_unique<FormContext>(FormContext{m_state, m_controls, dialogs, platform});
-    m_handlers = std::make_unique<Handlers>(*m_ctx);
     m_history = new DocumentHistory(*m_ctx, this);
     m_ctx->history = m_history;
     // The step's render has shown the title already.
-    connect(m_history, &DocumentHistory::documentRestored, this, &StartupForm::documentShown);
+    connect(m_history, &DocumentHistory::documentRestored, this, &StartupForm::showSetup);
     buildEditMenu();
-    m_compare = new CompareCommand(*this);
     OpenSetup::Hooks hooks;
     hooks.document = [this]() -> const SetupDocument& { return m_state.Document; };
     hooks.displayOptions = [this] { return shownOptions(m_state); };
@@ -112,20 +63,30 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
         });
     };
     hooks.compareWith = [this](const SetupDocument& other, const QString& title) {
-        m_compare->showComparison(other, title);
+        emit m_openSetup->comparisonAsked(other, title);
     };
+    hooks.chooseOtherSetup = [this] { return m_handlers->opening.chooseOtherSetup(); };
+    hooks.shownSetup = [this]() -> const shown::ShownSetup& { return m_shown.current(); };
+    hooks.runGuarded = [this](const std::function<void()>& handler) { runUserHandler(*m_ctx, handler); };
+    hooks.openFile = [this](const QString& path) {
+        runUserAction(
+            QStringLiteral("Open"), [&] { runUserHandler(*m_ctx, [&] { m_handlers->opening.openSetupFile(path); }); },
+            ActionKind::NoEdit);
+    };
+    hooks.notesWritten = [this](const QString& path) { m_notes->notesWritten(path); };
     m_openSetup = new OpenSetup(std::move(hooks), dialogs, *this, this);
     m_ctx->openSetup = m_openSetup;
+    // The history and OpenSetup come first: handlers are given them when they are made.
+    m_handlers = std::make_unique<WindowHandlers>(*m_ctx);
     connect(this, &StartupForm::documentShown, m_openSetup, &OpenSetup::setupShown);
-    addRaceEngineerMenu(*m_controls.MnuTools, *m_openSetup);
-    new ShareCommands(*m_openSetup, *m_controls.MnuFile, m_controls.MnuExit, *m_controls.MnuEdit);
-    new HistoryKeeper(*m_openSetup, platform.historyDatabasePath());
-    auto* marks = new ChangeMarks(*m_ctx, this);
+    auto* marks = new ChangeMarks(m_controls, this);
     connect(this, &StartupForm::documentShown, marks, &ChangeMarks::showMarks);
     connectHandlers();
-    connect(this, &StartupForm::documentShown, this, [this] { ShowSetupNotes(*m_ctx); });
+    m_notes = std::make_unique<SetupNotesLine>(m_controls, m_state);
+    connect(this, &StartupForm::documentShown, this, [this] { m_notes->follow(); });
     connect(m_controls.scaledArea, &ScaledArea::scaled, this, &StartupForm::followScale);
-    connect(this, &StartupForm::documentShown, this, [this] { showSaveTarget(*m_ctx); });
+    connect(this, &StartupForm::documentShown, this,
+            [this] { showSaveTarget(m_controls, m_state, m_handlers->directories); });
     watchFiles();
     setAcceptDrops(true);
     new WindowPlaces(paths::join(platform.programDirectory(), WindowPlacesFileName), *this);
@@ -135,7 +96,7 @@ void StartupForm::watchFiles()
 {
     m_recentFiles =
         new RecentFilesMenu(*m_controls.MnuFile, m_controls.MnuSetupLibrary, m_ctx->platform.programDirectory(),
-                            m_ctx->dialogs, [this](const QString& path) { openAsUser(path); });
+                            m_ctx->dialogs, [this](const QString& path) { m_openSetup->openFile(path); });
     connect(m_openSetup, &OpenSetup::setupOpened, m_recentFiles, &RecentFilesMenu::remember);
     connect(m_openSetup, &OpenSetup::setupSaved, m_recentFiles, [this](const QString& path) {
         // Copy To Track writes other files than the one being edited.
@@ -145,9 +106,10 @@ void StartupForm::watchFiles()
     m_fileWatch = new FileWatch(
         *this, *m_openSetup, m_ctx->dialogs, [this] { return m_state.Document.isModified(); },
         [this](const QString& path) {
-            runUserAction(QStringLiteral("Reload"), [this, &path] {
-                runUserHandler(*m_ctx, [this, &path] { m_handlers->files.reloadSetupFile(path); });
-            });
+            runUserAction(
+                QStringLiteral("Reload"),
+                [this, &path] { runUserHandler(*m_ctx, [this, &path] { m_handlers->opening.reloadSetupFile(path); }); },
+                ActionKind::NoEdit);
         });
 }
 
@@ -155,7 +117,7 @@ StartupForm::~StartupForm() = default;
 
 void StartupForm::connectHandlers()
 {
-    Handlers& h = *m_handlers;
+    WindowHandlers& h = *m_handlers;
     FormControls& c = m_controls;
     auto onClick = [this](QAbstractButton* button, std::function<void()> handler) {
         connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
@@ -163,15 +125,18 @@ void StartupForm::connectHandlers()
         });
     };
     auto onPick = [this](QComboBox* combo, std::function<void()> handler) {
-        connect(combo, &QComboBox::activated, this, [this, combo, handler] {
-            runUserAction(combo->accessibleDescription() + ' ' + combo->currentText().trimmed(),
+        // What the list chooses, as built: its description later carries a change mark too.
+        const QString chooses = combo->accessibleDescription();
+        connect(combo, &QComboBox::activated, this, [this, combo, chooses, handler] {
+            runUserAction(chooses + ' ' + combo->currentText().trimmed(),
                           [&] { runControlHandler(*m_ctx, combo, handler); });
         });
     };
-    auto onMenu = [this](QAction* action, std::function<void()> handler) {
-        connect(action, &QAction::triggered, this, [this, action, handler] {
-            runUserAction(QString(action->text()).remove('&').remove(QStringLiteral("...")),
-                          [&] { runUserHandler(*m_ctx, handler); });
+    auto onMenu = [this](QAction* action, ActionKind kind, std::function<void()> handler) {
+        connect(action, &QAction::triggered, this, [this, action, kind, handler] {
+            runUserAction(
+                QString(action->text()).remove('&').remove(QStringLiteral("...")),
+                [&] { runUserHandler(*m_ctx, handler); }, kind);
         });
     };
 
@@ -203,31 +168,28 @@ void StartupForm::connectHandlers()
     for (const auto& [box, handler] : boxes)
         onClick(box, handler);
 
-    const std::pair<QAction*, std::function<void()>> menu[] = {
-        {c.MnuNew, [&h] { h.files.MnuNew_Click(); }},
-        {c.MnuOpen, [&h] { h.files.MnuOpen_Click(); }},
-        {c.MnuSetupLibrary, [this] { showSetupLibrary(*this); }},
-        {c.MnuCompare, [this] { m_compare->MnuCompare_Click(); }},
-        {c.MnuHistory, [this] { showHistory(*m_openSetup); }},
-        {c.MnuSave, [&h] { h.files.MnuSave_Click(); }},
-        {c.MnuSaveAs, [&h] { h.files.MnuSaveAs_Click(); }},
-        {c.MnuRevert, [&h] { h.files.MnuRevert_Click(); }},
-        {c.MnuExport, [&h] { h.files.MnuExport_Click(); }},
-        {c.MnuExit, [&h] { h.files.MnuExit_Click(); }},
-        {c.MnuAddInstall, [&h] { h.installs.MnuAddInstall_Click(); }},
-        {c.MnuDeleteInstall, [&h] { h.installs.MnuDeleteInstall_Click(); }},
-        {c.MnuImportChassis, [&h] { h.files.MnuImportChassis_Click(); }},
-        {c.MnuImportDrivetrain, [&h] { h.files.MnuImportDrivetrain_Click(); }},
-        {c.MnuReverse, [&h] { h.files.MnuReverse_Click(); }},
-        {c.MnuGearingSheet, [this] { showGearingSheet(*this); }},
-        {c.MnuShortFormat, [&h] { h.files.MnuShortFormat_Click(); }},
-        {c.MnuLongFormat, [&h] { h.files.MnuLongFormat_Click(); }},
-        {c.MnuHelp2, [&h] { h.help.MnuHelp2_Click(); }},
-        {c.MnuShortcuts, [&h] { h.help.MnuShortcuts_Click(); }},
-        {c.MnuAbout, [&h] { h.help.MnuAbout_Click(); }},
+    // Commands that read, write or show files and windows edit nothing: they never become an undo step.
+    const std::tuple<QAction*, ActionKind, std::function<void()>> menu[] = {
+        {c.MnuNew, ActionKind::NoEdit, [&h] { h.session.MnuNew_Click(); }},
+        {c.MnuOpen, ActionKind::NoEdit, [&h] { h.opening.MnuOpen_Click(); }},
+        {c.MnuSave, ActionKind::NoEdit, [&h] { h.saving.MnuSave_Click(); }},
+        {c.MnuSaveAs, ActionKind::NoEdit, [&h] { h.saving.MnuSaveAs_Click(); }},
+        {c.MnuRevert, ActionKind::Edit, [&h] { h.opening.MnuRevert_Click(); }},
+        {c.MnuExport, ActionKind::NoEdit, [&h] { h.saving.MnuExport_Click(); }},
+        {c.MnuExit, ActionKind::NoEdit, [&h] { h.session.MnuExit_Click(); }},
+        {c.MnuAddInstall, ActionKind::Edit, [&h] { h.installs.MnuAddInstall_Click(); }},
+        {c.MnuDeleteInstall, ActionKind::Edit, [&h] { h.installs.MnuDeleteInstall_Click(); }},
+        {c.MnuImportChassis, ActionKind::Edit, [&h] { h.tools.MnuImportChassis_Click(); }},
+        {c.MnuImportDrivetrain, ActionKind::Edit, [&h] { h.tools.MnuImportDrivetrain_Click(); }},
+        {c.MnuReverse, ActionKind::Edit, [&h] { h.tools.MnuReverse_Click(); }},
+        {c.MnuShortFormat, ActionKind::Edit, [&h] { h.saving.MnuShortFormat_Click(); }},
+        {c.MnuLongFormat, ActionKind::Edit, [&h] { h.saving.MnuLongFormat_Click(); }},
+        {c.MnuHelp2, ActionKind::NoEdit, [&h] { h.help.MnuHelp2_Click(); }},
+        {c.MnuShortcuts, ActionKind::NoEdit, [&h] { h.help.MnuShortcuts_Click(); }},
+        {c.MnuAbout, ActionKind::NoEdit, [&h] { h.help.MnuAbout_Click(); }},
     };
-    for (const auto& [action, handler] : menu)
-        onMenu(action, handler);
+    for (const auto& [action, kind, handler] : menu)
+        onMenu(action, kind, handler);
 }
 
 void StartupForm::buildEditMenu()
@@ -257,16 +219,21 @@ void StartupForm::buildEditMenu()
             [this, &stack] { runUserHandler(*m_ctx, [&stack] { stack.redo(); }); });
 }
 
-void StartupForm::runUserAction(const QString& name, const std::function<void()>& action)
+void StartupForm::runUserAction(const QString& name, const std::function<void()>& action, ActionKind kind)
 {
     const SetupDocument before = m_state.Document;
     m_history->beginAction();
     action();
     if (m_state.Ended)
         return;
-    m_history->record(before, name);
+    m_history->record(before, name, kind);
     showWindowTitle(*m_ctx);
-    emit documentShown();
+    showSetup();
+}
+
+void StartupForm::showSetup()
+{
+    emit documentShown(m_shown.update(m_state.Document, shownOptions(m_state)));
 }
 
 void StartupForm::closeEvent(QCloseEvent* event)
@@ -276,7 +243,7 @@ void StartupForm::closeEvent(QCloseEvent* event)
         return;
     }
     bool close = false;
-    runUserHandler(*m_ctx, [&] { close = m_handlers->files.QueryClose(); });
+    runUserHandler(*m_ctx, [&] { close = m_handlers->session.QueryClose(); });
     if (close || m_state.Ended)
         event->accept();
     else
@@ -331,13 +298,7 @@ void StartupForm::dropEvent(QDropEvent* event)
     if (!path || !(event->possibleActions() & Qt::CopyAction))
         return;
     acceptAsCopy(event);
-    openAsUser(*path);
-}
-
-void StartupForm::openAsUser(const QString& path)
-{
-    runUserAction(QStringLiteral("Open"),
-                  [this, &path] { runUserHandler(*m_ctx, [this, &path] { m_handlers->files.openSetupFile(path); }); });
+    m_openSetup->openFile(*path);
 }
 
 void StartupForm::SelectSavedUnits()
@@ -350,7 +311,7 @@ void StartupForm::SelectSavedUnits()
 void StartupForm::Form_Load()
 {
     FormState& s = m_state;
-    Handlers& h = *m_handlers;
+    WindowHandlers& h = *m_handlers;
     Platform& platform = m_ctx->platform;
 
     s.CommandLine = platform.commandLine();
@@ -389,9 +350,8 @@ void StartupForm::Form_Load()
     s.InstallSelectArmed = -1;
     s.Document.markUnchanged();
     showWindowTitle(*m_ctx);
-    ShowSetupNotes(*m_ctx);
-    showSaveTarget(*m_ctx);
     m_loaded = true;
+    showSetup();
 }
 
 } // namespace tw

@@ -1,6 +1,6 @@
 // The main window. It owns the window state and the controls, makes one object per handler area
-// (editor, drivetrain, mods, charts, directories, installations, files, help) over a shared
-// FormContext, connects every control to its handler, and runs the start-up sequence in Form_Load.
+// (gui/window/WindowHandlers) over a shared FormContext, connects every control to its handler, and
+// runs the start-up sequence in Form_Load.
 //
 // How a click reaches the document, the screen and the disk: a control's user signal runs its handler
 // inside runUserAction. The handler asks through Dialogs, calls a rule or a use case on the document in
@@ -15,8 +15,10 @@
 #pragma once
 
 #include "gui/ui/FormControls.h"
+#include "gui/window/DocumentHistory.h"
 #include "gui/window/FormContext.h"
 #include "gui/window/FormState.h"
+#include "gui/window/ShownSetupCache.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -24,11 +26,11 @@
 
 namespace tw {
 
-class CompareCommand;
 class FileWatch;
 class RecentFilesMenu;
 class OpenSetup;
-class DocumentHistory;
+class SetupNotesLine;
+struct WindowHandlers;
 struct ResolutionScale;
 
 class StartupForm : public QMainWindow
@@ -46,6 +48,8 @@ public:
     FormState& state() { return m_state; }
     FormControls& controls() { return m_controls; }
     FormContext& context() { return *m_ctx; }
+    // The handler classes, for a test that calls a handler as Qt would.
+    WindowHandlers& handlers() { return *m_handlers; }
     // True once a handler ended the program; the window then closes without asking.
     bool ended() const { return m_state.Ended; }
     DocumentHistory& history() { return *m_history; }
@@ -54,13 +58,16 @@ public:
     RecentFilesMenu& recentFiles() { return *m_recentFiles; }
     FileWatch& fileWatch() { return *m_fileWatch; }
     // One user action, from this window or a tool window beside it (guard it with runUserHandler): runs
-    // it, records the undo step it made under name ("Use Other Value"), shows the title and emits
-    // documentShown.
-    void runUserAction(const QString& name, const std::function<void()>& action);
+    // it, records the undo step an edit made under name ("Use All"), shows the title and emits
+    // documentShown. File work (Open, Save, exports) records nothing.
+    void runUserAction(const QString& name, const std::function<void()>& action, ActionKind kind = ActionKind::Edit);
+
+    // What the window shows now, as the last action, undo or redo left it.
+    const shown::ShownSetup& shownSetup() const { return m_shown.current(); }
 
 signals:
     // A user action, an undo or a redo has run and the window shows the document it left.
-    void documentShown();
+    void documentShown(const shown::ShownSetup& setup);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,21 +80,21 @@ private:
     void buildEditMenu();
     // The user resized the window: the charts take the new factors and are drawn again at the new size.
     void followScale(const ResolutionScale& scale);
-    // Opens a file named without the open dialog as one user action, as Open would.
-    void openAsUser(const QString& path);
     void watchFiles();
+    // Works out the shown setup once and hands it to every view.
+    void showSetup();
 
     FormState m_state;
     FormControls m_controls;
     std::unique_ptr<FormContext> m_ctx;
-    struct Handlers;
-    std::unique_ptr<Handlers> m_handlers;
+    std::unique_ptr<WindowHandlers> m_handlers;
     DocumentHistory* m_history = nullptr;
     bool m_loaded = false; // Form_Load has run to its end
-    CompareCommand* m_compare = nullptr;
     OpenSetup* m_openSetup = nullptr;
     RecentFilesMenu* m_recentFiles = nullptr;
     FileWatch* m_fileWatch = nullptr;
+    ShownSetupCache m_shown;
+    std::unique_ptr<SetupNotesLine> m_notes;
 };
 
 } // namespace tw

@@ -27,44 +27,45 @@ QString formatName(const SetupImage& image)
 
 } // namespace
 
-QString saveTargetText(FormContext& ctx)
+QString saveTargetText(const FormState& state, const Directories& directories)
 {
-    const QString directory = ctx.directories->SetupDirectory();
-    const QString fileName = ctx.state.Document.SetupFileName;
+    const QString directory = directories.SetupDirectory();
+    const QString fileName = state.Document.SetupFileName;
     // The default setup is never saved over: Save As names a new file in the same directory.
     if (fileops::isDefaultSetupName(fileName))
         return QStringLiteral("Save As saves to %1").arg(QDir::toNativeSeparators(directory));
     const QString target = QDir::toNativeSeparators(paths::join(directory, fileName));
     // An import took another file's format: Save no longer writes the format the file has on disk.
-    const std::optional<files::FileStamp>& file = ctx.state.DocumentFile;
-    const SetupImage& image = ctx.state.Document.Image;
+    const std::optional<files::FileStamp>& file = state.DocumentFile;
+    const SetupImage& image = state.Document.Image;
     if (file && file->size != image.size())
         return QStringLiteral("Save writes the %1 format to %2").arg(formatName(image), target);
     return QStringLiteral("Save writes to %1").arg(target);
 }
 
-void showSaveTarget(FormContext& ctx)
+void showSaveTarget(FormControls& controls, const FormState& state, const Directories& directories)
 {
-    QLabel* line = ctx.controls.SaveTarget;
+    QLabel* line = controls.SaveTarget;
     if (!line)
         return;
     const QDateTime noteUntil = line->property(NoteUntil).toDateTime();
     if (noteUntil.isValid() && QDateTime::currentDateTime() < noteUntil)
         return;
-    line->setText(saveTargetText(ctx));
+    line->setText(saveTargetText(state, directories));
 }
 
-void showReportWritten(FormContext& ctx, const QString& path)
+void showReportWritten(FormControls& controls, const FormState& state, const Directories& directories,
+                       const QString& path)
 {
     // In the line itself: it stretches over the whole bar, where a temporary message would get no room.
-    QLabel* line = ctx.controls.SaveTarget;
+    QLabel* line = controls.SaveTarget;
     if (!line)
         return;
     line->setText(QStringLiteral("Report written to %1").arg(QDir::toNativeSeparators(path)));
     line->setProperty(NoteUntil, QDateTime::currentDateTime().addMSecs(ReportMessageMilliseconds));
-    QTimer::singleShot(ReportMessageMilliseconds, line, [&ctx, line] {
+    QTimer::singleShot(ReportMessageMilliseconds, line, [&controls, &state, &directories, line] {
         line->setProperty(NoteUntil, QDateTime());
-        showSaveTarget(ctx);
+        showSaveTarget(controls, state, directories);
     });
 }
 

@@ -2,16 +2,19 @@
 // a Save somewhere the user did not see), and where an exported report went.
 #pragma once
 
-#include "gui/window/FormContext.h"
-
 #include <QString>
 
 namespace tw {
 
-QString saveTargetText(FormContext& ctx);
+class Directories;
+struct FormControls;
+struct FormState;
+
+QString saveTargetText(const FormState& state, const Directories& directories);
 // Rewrites the permanent line of the status bar.
-void showSaveTarget(FormContext& ctx);
+void showSaveTarget(FormControls& controls, const FormState& state, const Directories& directories);
 // Shown in the line for a while, then the save target again.
-void showReportWritten(FormContext& ctx, const QString& path);
+void showReportWritten(FormControls& controls, const FormState& state, const Directories& directories,
+                       const QString& path);
 
 } // namespace tw

@@ -1,7 +1,7 @@
 #include "gui/window/StepEditor.h"
 
 #include "core/catalogue/EngineTables.h"
-#include "core/editing/StepRules.h"
+#include "core/editing/SlotStep.h"
 #include "gui/window/ChartView.h"
 #include "gui/window/FormState.h"
 #include "gui/window/ValueDisplay.h"
@@ -10,19 +10,19 @@ namespace tw {
 
 void StepEditor::CmdInc_Click(int index)
 {
-    m_ctx.state.trace("CmdInc_Click");
+    m_state.trace("CmdInc_Click");
     step(index, true);
 }
 
 void StepEditor::CmdDec_Click(int index)
 {
-    m_ctx.state.trace("CmdDec_Click");
+    m_state.trace("CmdDec_Click");
     step(index, false);
 }
 
 void StepEditor::step(int slot, bool up)
 {
-    FormState& s = m_ctx.state;
+    FormState& s = m_state;
     const editor::EditFlags flags = editFlags(s);
     // The weight split belongs to the car itself, not to the engine entry a formula lends it.
     const float rearWeight =
@@ -31,11 +31,11 @@ void StepEditor::step(int slot, bool up)
         editor::stepSlot(s.Document.SetupData, slot, up ? editor::StepDirection::Up : editor::StepDirection::Down,
                          flags, s.Document.ModIndex, rearWeight);
     for (int label : outcome.valueLabels)
-        m_ctx.display->RefreshSlotLabel(label);
+        m_display.RefreshSlotLabel(label);
     if (outcome.gearLabels)
-        m_ctx.display->RefreshGearLabels(slot);
+        m_display.RefreshGearLabels(slot);
     if (outcome.redrawSpeedBands)
-        m_ctx.charts->DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
+        m_charts.DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
 }
 
 } // namespace tw

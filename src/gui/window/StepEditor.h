@@ -1,21 +1,28 @@
 // The "<" and ">" buttons of every slot that has them; the index is the slot.
 #pragma once
 
-#include "gui/window/FormContext.h"
-
 namespace tw {
+
+struct FormState;
+class ValueDisplay;
+class ChartView;
 
 class StepEditor
 {
 public:
-    explicit StepEditor(FormContext& ctx) : m_ctx(ctx) {}
+    StepEditor(FormState& state, ValueDisplay& display, ChartView& charts)
+        : m_state(state), m_display(display), m_charts(charts)
+    {
+    }
 
     void CmdInc_Click(int index);
     void CmdDec_Click(int index);
 
 private:
     void step(int slot, bool up);
-    FormContext& m_ctx;
+    FormState& m_state;
+    ValueDisplay& m_display;
+    ChartView& m_charts;
 };
 
 } // namespace tw

@@ -1,9 +1,8 @@
 #include "gui/window/UnsavedChanges.h"
 
-#include "core/platform/Dialogs.h"
 #include "gui/ui/ControlHelpers.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
+#include "gui/window/SaveCommands.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -12,19 +11,7 @@ namespace tw {
 
 bool settleUnsavedChanges(FormContext& ctx)
 {
-    const SetupDocument& document = ctx.state.Document;
-    if (!document.isModified())
-        return true;
-    switch (ctx.dialogs.askSaveChanges(document.SetupFileName)) {
-    case SaveChoice::Save:
-        ctx.files->MnuSave_Click();
-        return !ctx.state.Document.isModified();
-    case SaveChoice::DontSave:
-        return true;
-    case SaveChoice::Cancel:
-        break;
-    }
-    return false;
+    return ctx.saving->saveFirstIfWanted();
 }
 
 bool pickMayReplaceSetup(FormContext& ctx, QComboBox* list, int shownBefore)

@@ -1,17 +1,25 @@
-// Shows the stored values in the window: value labels, gear-set texts, overall ratios, locking
-// percentages and unit captions, in English or metric units; and the Display Option handler.
+// Shows the stored values in the window, as the shown setup's rows give them: value labels, gear-set
+// texts, overall ratios, locking percentages, the gear rows the car has, and the unit captions, in
+// English or metric units; and the Display Option handler.
 #pragma once
 
-#include "gui/window/FormContext.h"
+#include "core/compare/ShownValues.h"
 
 #include <QString>
 
 namespace tw {
 
+struct FormState;
+struct FormControls;
+class ChartView;
+
 class ValueDisplay
 {
 public:
-    explicit ValueDisplay(FormContext& ctx) : m_ctx(ctx) {}
+    ValueDisplay(FormState& state, FormControls& controls, ChartView& charts)
+        : m_state(state), m_controls(controls), m_charts(charts)
+    {
+    }
 
     QString FormatSlotValue(int slot) const;
     void RefreshAllValues();
@@ -25,12 +33,13 @@ public:
     void RefreshGearLabels(int slot);
     void RefreshOverallRatios();
     void RefreshLockingPercentages();
-    // Each value label's accessible description: its name and the unit its caption shows
-    // ("LF Tire Pressure, psi"), following the Display Option.
-    void DescribeValueUnits();
 
 private:
-    FormContext& m_ctx;
+    shown::ShownValue shownRow(int quantity) const;
+
+    FormState& m_state;
+    FormControls& m_controls;
+    ChartView& m_charts;
 };
 
 } // namespace tw

@@ -5,6 +5,7 @@
 
 #include "core/compare/SetupComparison.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace tw;
@@ -136,6 +137,30 @@ private slots:
         QCOMPARE(captions.mid(captions.indexOf("Gear 6") + 1),
                  QStringList({"Differential Ratio", "Power Angle", "Coast Angle", "Clutches", "Power Locking Percent",
                               "Coast Locking Percent", "Mod", "Chassis", "Formula"}));
+    }
+
+    // Scripts name quantities by key: the caption without its unit in snake case, the same in metric,
+    // and one per quantity.
+    void keysNameEveryQuantityOnce()
+    {
+        const SetupDocument document = openedSetup("69", 3, "x.lo1");
+        const std::vector<ShownValue> english = shownValues(document, {});
+        const std::vector<ShownValue> metric = shownValues(document, {1, 1, QLocale::c()});
+        QStringList keys;
+        for (size_t i = 0; i < english.size(); ++i) {
+            QCOMPARE(english[i].key, quantityKey(int(i)));
+            QCOMPARE(metric[i].key, english[i].key);
+            keys << english[i].key;
+        }
+        QCOMPARE(keys.mid(0, 3), QStringList({"lf_tire_pressure", "rf_tire_pressure", "lf_wheel_rate"}));
+        QCOMPARE(keys.mid(30, 5),
+                 QStringList({"rr_bump_rubber", "front_wing", "rear_wing", "steering_ratio", "fuel_level"}));
+        QCOMPARE(keys.mid(keys.indexOf("gear_6") + 1),
+                 QStringList({"differential_ratio", "power_angle", "coast_angle", "clutches", "power_locking_percent",
+                              "coast_locking_percent", "mod", "chassis", "formula"}));
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+        QCOMPARE(english[0].name, QString("LF Tire Pressure"));
+        QCOMPARE(metric[0].description(0), QString("LF Tire Pressure, kPa"));
     }
 
     void hiddenRows_data()

@@ -1,6 +1,7 @@
 #include "core/editing/LinkedOptions.h"
 #include "common/EditorTables.h"
 #include "common/TestRegistry.h"
+#include "core/editing/SlotStep.h"
 #include "core/editing/ValueFormat.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "core/editing/StepRules.h"
 #include "common/EditorTables.h"
 #include "common/TestRegistry.h"
+#include "core/editing/SlotStep.h"
 #include "core/editing/ValueFormat.h"
 
 #include <QTest>

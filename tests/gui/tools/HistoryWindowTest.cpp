@@ -12,9 +12,9 @@
 #include "gui/ui/AboutDialog.h"
 #include "gui/ui/FormControls.h"
 #include "gui/window/DocumentHistory.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
 #include "gui/window/OpenSetup.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -56,7 +56,7 @@ struct HistoryHarness
         h.start();
     }
     FormControls& c() { return h.controls(); }
-    FileCommands& files() { return *h.form->context().files; }
+    WindowHandlers& handlers() { return h.form->handlers(); }
     HistoryKeeper& keeper() { return *HistoryKeeper::of(*h.form); }
     history::HistoryDatabase& db() { return *keeper().database(); }
     QString monza(const QString& name) const { return h.installation.trackDir("Ann", "Monza") + '/' + name; }
@@ -303,7 +303,7 @@ private slots:
         t.saveAs("x.bb1");
         t.c().CmdInc[LfTirePressure]->click();
         t.c().MnuSave->trigger();
-        showSetupLibrary(*t.h.form);
+        showSetupLibrary(t.h.form->openSetup());
         auto* library = t.h.form->findChild<SetupLibraryWindow*>();
         const QString source = t.monza("x.bb1");
         QTRY_VERIFY(library->model().rowOf(source) >= 0);

@@ -9,6 +9,7 @@
 #include "gui/ui/ResolutionScaling.h"
 #include "gui/ui/ScaledArea.h"
 #include "gui/ui/Twips.h"
+#include "gui/ui/WindowSizing.h"
 
 #include <QComboBox>
 #include <QGroupBox>

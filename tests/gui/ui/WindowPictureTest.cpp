@@ -3,7 +3,7 @@
 #include "common/TestRegistry.h"
 
 #include "gui/ui/FormControls.h"
-#include "gui/ui/ResolutionScaling.h"
+#include "gui/ui/WindowSizing.h"
 
 #include <QComboBox>
 #include <QLabel>

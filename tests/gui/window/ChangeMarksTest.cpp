@@ -80,7 +80,7 @@ QString shownText(const FormControls& c, const shown::Quantity& quantity)
     case shown::QuantityKind::Chassis:
         return c.Combo3->currentText();
     case shown::QuantityKind::Formula:
-        return c.Combo6->currentText();
+        return c.Combo6->currentText().trimmed();
     }
     return QString();
 }
@@ -101,8 +101,8 @@ private slots:
         const QString path = w.put("other.lo1", withFloat(withFloat(w.defaultBytes("67"), 92, 30.0f), 96, 30.0f));
         w.dialogs().expectOpenFile(path);
         w.controls().MnuImportChassis->trigger();
-        QCOMPARE(marks(w.controls()), QStringList({"Label1_0 | Was: 28 | LF Tire Pressure, changed, was 28",
-                                                   "Label1_1 | Was: 28 | RF Tire Pressure, changed, was 28"}));
+        QCOMPARE(marks(w.controls()), QStringList({"Label1_0 | Was: 28 | LF Tire Pressure, psi, changed, was 28",
+                                                   "Label1_1 | Was: 28 | RF Tire Pressure, psi, changed, was 28"}));
         QVERIFY(background(w.controls().Label1[0]) != white);
         QCOMPARE(background(w.controls().Label1[4]), white);
         QCOMPARE(geometries(w.form()), before);
@@ -130,17 +130,17 @@ private slots:
         const QString path = w.put("race.lo1", w.defaultBytes("67"));
         w.open(path, FileWindow::ModYearAnswer{ModYearDialog::OldFormat, 0});
         w.controls().CmdInc[32]->click();
-        QCOMPARE(marks(w.controls()), QStringList({"Label1_32 | Was: 55 | Front Brake Bias, changed, was 55"}));
+        QCOMPARE(marks(w.controls()), QStringList({"Label1_32 | Was: 55 | Front Brake Bias, %, changed, was 55"}));
         w.controls().MnuUndo->trigger();
         QVERIFY(marks(w.controls()).isEmpty());
-        QCOMPARE(w.controls().Label1[32]->accessibleDescription(), QString("Front Brake Bias"));
+        QCOMPARE(w.controls().Label1[32]->accessibleDescription(), QString("Front Brake Bias, %"));
         w.controls().MnuRedo->trigger();
         QCOMPARE(marks(w.controls()).size(), 1);
         w.controls().MnuSave->trigger(); // over its own file: no question
         QVERIFY(w.dialogs().verifyDone());
         QVERIFY(marks(w.controls()).isEmpty());
         w.controls().CmdInc[32]->click();
-        QCOMPARE(marks(w.controls()), QStringList({"Label1_32 | Was: 56 | Front Brake Bias, changed, was 56"}));
+        QCOMPARE(marks(w.controls()), QStringList({"Label1_32 | Was: 56 | Front Brake Bias, %, changed, was 56"}));
     }
 
     void marksFollowTheUnits()

@@ -11,8 +11,8 @@
 #include "gui/tools/ComparisonModel.h"
 #include "gui/ui/FormControls.h"
 #include "gui/window/DocumentHistory.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -100,7 +100,7 @@ private slots:
         QVERIFY(window && window->isVisible());
         QVERIFY(w.dialogs().verifyDone());
         // Open's dialog, and nothing of the setup being edited changed.
-        const FileDialogRequest open = w.files().openRequest();
+        const FileDialogRequest open = w.handlers().opening.openRequest();
         QCOMPARE(w.dialogs().fileRequests.last().filter, open.filter);
         QCOMPARE(w.dialogs().fileRequests.last().initialName, open.initialName);
         QVERIFY(w.state().Document == before);
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(w.controls().Label1[0]->text(), QString("30"));
         QCOMPARE(w.controls().Label1[31]->text(), QString("14"));
         QCOMPARE(window->model()->comparison().differing, 1);
-        QCOMPARE(w.controls().MnuUndo->text(), QString("&Undo Use Other Value"));
+        QCOMPARE(w.controls().MnuUndo->text(), QString("&Undo Use Other Value: LF Tire Pressure"));
 
         // A double-click takes its row.
         const QModelIndex steeringCell = window->table()->model()->index(rowOf(*window, Steering), 1);
@@ -181,6 +181,7 @@ private slots:
         window->useAllButton()->click();
         QCOMPARE(window->model()->comparison().differing, 0);
         QCOMPARE(history(w).index(), step + 1);
+        QCOMPARE(w.controls().MnuUndo->text(), QString("&Undo Use All"));
         w.controls().MnuUndo->trigger();
         QCOMPARE(window->model()->comparison().differing, 2);
         QCOMPARE(w.controls().Label1[0]->text(), QString("28"));

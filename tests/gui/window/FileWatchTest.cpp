@@ -3,9 +3,9 @@
 #include "common/TestRegistry.h"
 #include "core/setup/SlotTable.h"
 #include "gui/ui/FormControls.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FileWatch.h"
 #include "gui/window/FormState.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -113,7 +113,7 @@ private slots:
         const QString other = w.put("other.lo1", w.defaultBytes("67"));
         open67(w, path);
         w.controls().CmdInc[static_cast<size_t>(lfPressureSlot())]->click();
-        w.files().MnuSave_Click();
+        w.handlers().saving.MnuSave_Click();
         saveElsewhere(other, w, 31.0f);
         QTest::qWait(300);
         QVERIFY(!barShown(w));

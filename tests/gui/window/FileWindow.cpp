@@ -1,6 +1,6 @@
 #include "FileWindow.h"
 
-#include "gui/window/FileCommands.h"
+#include "gui/window/WindowHandlers.h"
 
 #include "core/setup/SlotTable.h"
 #include "gui/ui/FormControls.h"
@@ -23,11 +23,6 @@ FileWindow::FileWindow(const SavedChoices& choices)
     h.start();
 }
 
-FileCommands& FileWindow::files()
-{
-    return *h.form->context().files;
-}
-
 QByteArray FileWindow::defaultBytes(const QString& stem) const
 {
     return h.program.read(stem + " Tunewright Default.kvdef");
@@ -43,7 +38,7 @@ void FileWindow::open(const QString& path, std::optional<ModYearAnswer> modYear)
     h.dialogs.expectOpenFile(path);
     if (modYear)
         h.dialogs.expectModYear(modYear->dialog, modYear->choice);
-    files().MnuOpen_Click();
+    handlers().opening.MnuOpen_Click();
 }
 
 QStringList FileWindow::shown()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/FormHarness.h"
+#include "gui/window/WindowHandlers.h"
 
 #include "core/setup/SetupImage.h"
 
@@ -23,7 +24,7 @@ public:
     FormState& state() { return h.state(); }
     FormControls& controls() { return h.controls(); }
     ScriptedDialogs& dialogs() { return h.dialogs; }
-    FileCommands& files();
+    WindowHandlers& handlers() { return h.form->handlers(); }
 
     // The bytes of a shipped default setup ("67", "69", ...).
     QByteArray defaultBytes(const QString& stem) const;

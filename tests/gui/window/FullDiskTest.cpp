@@ -9,8 +9,8 @@
 #include "core/platform/ProgramEnd.h"
 #include "core/settings/ProgramSettings.h"
 #include "gui/ui/FormControls.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -67,11 +67,11 @@ private slots:
         bool ended = false;
         try {
             if (command == "save")
-                w.files().MnuSave_Click();
+                w.handlers().saving.MnuSave_Click();
             else if (command == "export")
-                w.files().MnuExport_Click();
+                w.handlers().saving.MnuExport_Click();
             else
-                w.files().MnuExit_Click();
+                w.handlers().session.MnuExit_Click();
         } catch (const ProgramEnd&) {
             ended = true;
         }

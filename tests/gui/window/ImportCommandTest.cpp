@@ -9,9 +9,9 @@
 #include "core/setup/SlotNames.h"
 #include "core/setup/SlotTable.h"
 #include "gui/ui/FormControls.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
 #include "gui/window/ValueDisplay.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QAction>
 #include <QDir>
@@ -48,9 +48,9 @@ class ImportCommandTest : public QObject
     {
         w.dialogs().expectOpenFile(w.put("in.lo1", bytes, "Bob", "Spa"));
         if (chassis)
-            w.files().MnuImportChassis_Click();
+            w.handlers().tools.MnuImportChassis_Click();
         else
-            w.files().MnuImportDrivetrain_Click();
+            w.handlers().tools.MnuImportDrivetrain_Click();
         QVERIFY(w.dialogs().verifyDone());
     }
 
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(w.controls().SaveTarget->text(), "Save writes the short format to " + QDir::toNativeSeparators(path));
 
         // What Save writes passes the command line's checks.
-        w.files().MnuSave_Click();
+        w.handlers().saving.MnuSave_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(fileops::valueProblems(SetupImage(readFile(path)), "x.lo1", catalogue::Mod1967,
                                         w.state().Document.SetupData, w.state().Document.GearData),
@@ -192,13 +192,13 @@ private slots:
         const float right0 = current(w, 1);
         const float left23 = current(w, 22);
         const QStringList before = w.shown();
-        w.files().MnuReverse_Click();
+        w.handlers().tools.MnuReverse_Click();
         QCOMPARE(current(w, 1), 27.0f);
         QCOMPARE(current(w, 0), right0);
         QCOMPARE(current(w, 22), 0.5f);
         QCOMPARE(current(w, 23), left23);
         QVERIFY(w.state().Document.isModified());
-        w.files().MnuReverse_Click();
+        w.handlers().tools.MnuReverse_Click();
         QCOMPARE(w.shown(), before);
     }
 };

@@ -22,7 +22,7 @@ void pickMod(EditorWindow& w, int mod)
     w.pickDiscarding(combo, index);
 }
 
-bool shown(const QWidget* widget)
+bool isShown(const QWidget* widget)
 {
     return !widget->isHidden();
 }
@@ -141,7 +141,7 @@ private slots:
         picked.pickDiscarding(picked.controls().Combo3, chassis);
         for (EditorWindow* w : {&started, &picked}) {
             FormControls& c = w->controls();
-            QCOMPARE(shown(c.Wings), group);
+            QCOMPARE(isShown(c.Wings), group);
             QCOMPARE(c.Wings->isEnabled(), group);
             if (!group)
                 continue;
@@ -151,7 +151,7 @@ private slots:
                 for (QWidget* control :
                      {static_cast<QWidget*>(c.Label3[caption]), static_cast<QWidget*>(c.Label1[slot]),
                       static_cast<QWidget*>(c.CmdDec[slot]), static_cast<QWidget*>(c.CmdInc[slot])})
-                    QCOMPARE(shown(control), expected);
+                    QCOMPARE(isShown(control), expected);
             }
         }
     }
@@ -189,7 +189,7 @@ private slots:
                 for (QWidget* control : {static_cast<QWidget*>(c.Label1[slot]), static_cast<QWidget*>(c.Label2[slot]),
                                          static_cast<QWidget*>(c.Label3[slot]), static_cast<QWidget*>(c.CmdDec[slot]),
                                          static_cast<QWidget*>(c.CmdInc[slot])})
-                    QCOMPARE(shown(control), gear <= gears);
+                    QCOMPARE(isShown(control), gear <= gears);
             }
         }
     }

@@ -9,8 +9,8 @@
 #include "core/platform/Paths.h"
 #include "core/setup/SlotTable.h"
 #include "gui/ui/FormControls.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -58,7 +58,7 @@ private slots:
     {
         FileWindow w;
         w.dialogs().expectOpenFileCancelled();
-        w.files().MnuOpen_Click();
+        w.handlers().opening.MnuOpen_Click();
         const QString filter = w.dialogs().fileRequests.last().filter;
         QCOMPARE(filter, fileops::BuildOpenFilter(catalogue::installedModIndexes(w.state().InstallDir)));
 
@@ -85,7 +85,7 @@ private slots:
         FileWindow w({.formula = 1, .player = 1, .track = 2});
         w.dialogs().expectOpenFileCancelled();
         const QStringList before = w.shown();
-        w.files().MnuOpen_Click();
+        w.handlers().opening.MnuOpen_Click();
         const FileDialogRequest request = w.dialogs().fileRequests.last();
         QCOMPARE(request.initialName, w.h.installation.trackDir("Bob", "Zandvoort") + "/*.*2");
         QCOMPARE(request.selectedFilter, 3);

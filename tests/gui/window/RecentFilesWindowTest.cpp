@@ -2,9 +2,9 @@
 
 #include "common/TestRegistry.h"
 #include "gui/ui/FormControls.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
 #include "gui/window/RecentFilesMenu.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QAction>
 #include <QFile>
@@ -69,7 +69,7 @@ private slots:
         // Open again moves a file up; Save As adds the new name at the top.
         open67(w, fast);
         w.dialogs().expectSaveFile(w.h.installation.trackDir("Ann", "Monza") + "/new");
-        w.files().MnuSaveAs_Click();
+        w.handlers().saving.MnuSaveAs_Click();
         QCOMPARE(entries(w.form()), QStringList({"&1 new.lo1 - Ann, Monza", "&2 fast.lo1 - Ann, Monza",
                                                  "&3 old.lo1 - Ann, Monza", "&4 wet.lo1 - Bob, Spa"}));
 

@@ -5,8 +5,8 @@
 #include "core/files/FileMessages.h"
 #include "core/setup/SlotTable.h"
 #include "gui/ui/FormControls.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QAction>
 #include <QDir>
@@ -43,7 +43,7 @@ private slots:
         w.controls().CmdInc[0]->click();
         w.controls().CmdDec[0]->click();
         // Saving a file over itself asks nothing.
-        w.files().MnuSave_Click();
+        w.handlers().saving.MnuSave_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(readFile(path), original);
         QVERIFY(!w.state().Document.isModified());
@@ -59,18 +59,18 @@ private slots:
         pick(w.controls().Combo5, w.controls().Combo5->findText("Spa"));
         w.controls().CmdInc[0]->click();
         w.dialogs().expectQuestion(false, msg::Overwrite);
-        w.files().MnuSave_Click();
+        w.handlers().saving.MnuSave_Click();
         QCOMPARE(readFile(other), original);
         QVERIFY(w.state().Document.isModified());
 
         w.dialogs().expectQuestion(true, msg::Overwrite);
-        w.files().MnuSave_Click();
+        w.handlers().saving.MnuSave_Click();
         QVERIFY(w.dialogs().verifyDone());
         QVERIFY(readFile(other) != original);
         QVERIFY(!w.state().Document.isModified());
         // Now it is the document's own file.
         w.controls().CmdDec[0]->click();
-        w.files().MnuSave_Click();
+        w.handlers().saving.MnuSave_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(readFile(other), original);
     }
@@ -83,7 +83,7 @@ private slots:
         const int before = SetupImage(readFile(path)).readInteger(ThirdGearSetOffset);
         w.controls().CmdInc[44]->click();
         w.dialogs().expectQuestion(true, msg::Overwrite);
-        w.files().MnuSave_Click();
+        w.handlers().saving.MnuSave_Click();
         const SetupImage saved(readFile(path));
         const int index = saved.readInteger(ThirdGearSetOffset);
         QCOMPARE(index, before + 1);
@@ -96,12 +96,12 @@ private slots:
     {
         FileWindow w;
         w.dialogs().expectSaveFileCancelled();
-        w.files().MnuSaveAs_Click();
+        w.handlers().saving.MnuSaveAs_Click();
         const QString dir = w.h.installation.trackDir("Ann", "Monza");
         QCOMPARE(w.dialogs().fileRequests.last().initialName, dir + "/*.bb1");
         w.open(w.put("x.lo1", w.defaultBytes("67")), {{ModYearDialog::OldFormat, 0}});
         w.dialogs().expectSaveFileCancelled();
-        w.files().MnuSaveAs_Click();
+        w.handlers().saving.MnuSaveAs_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(w.dialogs().fileRequests.last().initialName, dir + "/x.lo1");
     }
@@ -112,7 +112,7 @@ private slots:
         FileWindow w;
         const QStringList before = w.shown();
         w.dialogs().expectSaveFileCancelled();
-        w.files().MnuSave_Click();
+        w.handlers().saving.MnuSave_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(w.dialogs().messageTexts(), QStringList());
         QCOMPARE(QDir(w.h.installation.trackDir("Ann", "Monza")).entryList(QDir::Files), QStringList());
@@ -120,7 +120,7 @@ private slots:
 
         const QString dir = w.h.installation.trackDir("Ann", "Monza");
         w.dialogs().expectSaveFile(dir + "/mine");
-        w.files().MnuSave_Click();
+        w.handlers().saving.MnuSave_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(w.state().Document.SetupFileName, QString("mine.bb1"));
         QVERIFY(QFile::exists(dir + "/mine.bb1"));
@@ -165,17 +165,17 @@ private slots:
         const QString opened = w.put("x.lo1", original);
         w.open(opened, {{ModYearDialog(dialog), int16_t(mod)}});
         if (shortFormat)
-            w.files().MnuShortFormat_Click();
+            w.handlers().saving.MnuShortFormat_Click();
         else
-            w.files().MnuLongFormat_Click();
+            w.handlers().saving.MnuLongFormat_Click();
         // Save writes the encoded setup in the format it has; Save As converts that.
-        w.files().MnuSave_Click();
+        w.handlers().saving.MnuSave_Click();
         const QByteArray encoded = readFile(opened);
         QCOMPARE(encoded.size(), original.size());
 
         const QString target = w.h.installation.trackDir("Ann", "Monza") + "/y";
         w.dialogs().expectSaveFile(target);
-        w.files().MnuSaveAs_Click();
+        w.handlers().saving.MnuSaveAs_Click();
         QVERIFY(w.dialogs().verifyDone());
         QByteArray expected = encoded.left(261) + tail;
         expected[4] = formatBytes[0];
@@ -191,9 +191,9 @@ private slots:
         FileWindow w;
         QAction* shortItem = w.controls().MnuShortFormat;
         QAction* longItem = w.controls().MnuLongFormat;
-        w.files().MnuShortFormat_Click();
+        w.handlers().saving.MnuShortFormat_Click();
         QVERIFY(shortItem->isChecked() && !longItem->isChecked());
-        w.files().MnuLongFormat_Click();
+        w.handlers().saving.MnuLongFormat_Click();
         QVERIFY(!shortItem->isChecked() && longItem->isChecked());
     }
 
@@ -227,7 +227,7 @@ private slots:
         w.dialogs().expectSaveFile(dir + "/" + typed);
         if (answer >= 0)
             w.dialogs().expectQuestion(answer == 1, msg::Overwrite);
-        w.files().MnuSaveAs_Click();
+        w.handlers().saving.MnuSaveAs_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(w.dialogs().fileRequests.last().filter, QString(".lo1"));
         QCOMPARE(w.dialogs().fileRequests.last().initialName, dir + "/*.lo1");
@@ -276,7 +276,7 @@ private slots:
         const QStringList before = w.shown();
         const auto onDisk = [&path] { return QFileInfo(path).isFile() ? readFile(path) : QByteArray("no file"); };
         const QByteArray diskBefore = onDisk();
-        w.files().MnuSave_Click();
+        w.handlers().saving.MnuSave_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(w.dialogs().beeps, 1);
         QCOMPARE(w.dialogs().messageTexts(), QStringList{message});

@@ -7,8 +7,8 @@
 
 #include "core/files/FileMessages.h"
 #include "gui/ui/FormControls.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/InstallManager.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -27,15 +27,16 @@ class SaveFirstTest : public QObject
     {
         QTest::addColumn<std::function<void(FileWindow&)>>("command");
         QTest::newRow("Revert To Default")
-            << std::function<void(FileWindow&)>([](FileWindow& w) { w.files().MnuRevert_Click(); });
-        QTest::newRow("Open") << std::function<void(FileWindow&)>([](FileWindow& w) { w.files().MnuOpen_Click(); });
+            << std::function<void(FileWindow&)>([](FileWindow& w) { w.handlers().opening.MnuRevert_Click(); });
+        QTest::newRow("Open") << std::function<void(FileWindow&)>(
+            [](FileWindow& w) { w.handlers().opening.MnuOpen_Click(); });
         QTest::newRow("Import Chassis") << std::function<void(FileWindow&)>(
-            [](FileWindow& w) { w.files().MnuImportChassis_Click(); });
+            [](FileWindow& w) { w.handlers().tools.MnuImportChassis_Click(); });
         QTest::newRow("Import Drivetrain")
-            << std::function<void(FileWindow&)>([](FileWindow& w) { w.files().MnuImportDrivetrain_Click(); });
+            << std::function<void(FileWindow&)>([](FileWindow& w) { w.handlers().tools.MnuImportDrivetrain_Click(); });
         // A dropped file and the library's Open both open without the dialog.
         QTest::newRow("dropped file") << std::function<void(FileWindow&)>(
-            [](FileWindow& w) { w.files().openSetupFile(w.put("x.lo1", w.defaultBytes("67"))); });
+            [](FileWindow& w) { w.handlers().opening.openSetupFile(w.put("x.lo1", w.defaultBytes("67"))); });
         QTest::newRow("Add Install") << std::function<void(FileWindow&)>(
             [](FileWindow& w) { w.h.form->context().installs->MnuAddInstall_Click(); });
     }
@@ -82,7 +83,7 @@ private slots:
         const QStringList before = w.shown();
         w.dialogs().expectSaveChanges(SaveChoice::Save);
         w.dialogs().expectQuestion(false, msg::Overwrite);
-        w.files().MnuRevert_Click();
+        w.handlers().opening.MnuRevert_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(w.shown(), before);
     }

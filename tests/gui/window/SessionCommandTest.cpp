@@ -11,8 +11,8 @@
 #include "core/setup/SlotTable.h"
 #include "gui/ui/FormControls.h"
 #include "gui/window/Directories.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -38,7 +38,7 @@ private slots:
         w.open(w.put("x.lo2", w.defaultBytes("67")), {{ModYearDialog::OldFormat, 0}});
         w.controls().CmdInc[0]->click();
         w.dialogs().expectSaveChanges(SaveChoice::DontSave);
-        w.files().MnuRevert_Click();
+        w.handlers().opening.MnuRevert_Click();
         QCOMPARE(w.state().Document.SetupFileName, QString("67 Tunewright Default.kvdef"));
         QCOMPARE(w.controls().Label4->text(), QString("67 Tunewright Default.kvdef"));
         QCOMPARE(w.state().Document.Image.bytes(), w.defaultBytes("67"));
@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(w.shown().mid(2, 52), atStart.mid(2, 52));
 
         w.dialogs().expectSaveFileCancelled();
-        w.files().MnuSave_Click();
+        w.handlers().saving.MnuSave_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(w.dialogs().messageTexts(), QStringList());
     }
@@ -61,7 +61,7 @@ private slots:
         w.controls().CmdInc[0]->click();
         const float edited = slotRow(w.state().Document.SetupData, 0).Current;
         w.dialogs().expectSaveChanges(SaveChoice::Save);
-        w.files().MnuRevert_Click();
+        w.handlers().opening.MnuRevert_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(SetupImage(readFile(path)).readFloat(setupslots::SlotOffsetTable[0]), edited);
         QVERIFY(slotRow(w.state().Document.SetupData, 0).Current != edited);
@@ -75,7 +75,7 @@ private slots:
         w.controls().CmdInc[0]->click();
         QVERIFY(makeFifo(w.h.program.file("67 Tunewright Default.kvdef")));
         w.dialogs().expectSaveChanges(SaveChoice::DontSave);
-        QVERIFY_THROWS_EXCEPTION(ProgramEnd, w.files().MnuRevert_Click());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnd, w.handlers().opening.MnuRevert_Click());
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(w.dialogs().messageTexts(), QStringList{catalogue::messages::MissingDefaultSetup});
     }
@@ -119,9 +119,9 @@ private slots:
         bool ended = false;
         try {
             if (viaClose)
-                QCOMPARE(w.files().QueryClose(), false);
+                QCOMPARE(w.handlers().session.QueryClose(), false);
             else
-                w.files().MnuExit_Click();
+                w.handlers().session.MnuExit_Click();
         } catch (const ProgramEnd& end) {
             ended = true;
             QCOMPARE(end.exitCode, 0);
@@ -179,7 +179,7 @@ private slots:
         w.h.platform.twipsY = twips;
         const int x = left >= 0 ? left : 1280 + left - w.form().frameGeometry().width();
         w.form().move(x, 80);
-        w.files().MnuNew_Click();
+        w.handlers().session.MnuNew_Click();
         QCOMPARE(w.form().pos(), QPoint(x + pixels, 80 + pixels));
         QCOMPARE(w.h.platform.newInstancesStarted, starts ? 1 : 0);
         QCOMPARE(w.dialogs().messageTexts(), starts ? QStringList() : QStringList{msg::NewWindowFailed});
@@ -200,7 +200,7 @@ private slots:
     {
         FileWindow w({.units = 1});
         w.open(w.put("fast.lo1", w.defaultBytes("69")), {{ModYearDialog::NewFormat, 3}});
-        w.files().MnuExport_Click();
+        w.handlers().saving.MnuExport_Click();
         QCOMPARE(w.dialogs().messages.size(), 0);
         const QByteArray expected = readFile(TW_SOURCE_DIR "/tests/fixtures/report/fast-1969-default.txt");
         QCOMPARE(w.h.program.read("fast.txt"), expected);
@@ -218,13 +218,13 @@ private slots:
         QFETCH(bool, replace);
         FileWindow w;
         const QString path = reportPath(w.h.program.path(), w.state().Document.SetupFileName);
-        w.files().MnuExport_Click();
+        w.handlers().saving.MnuExport_Click();
         const QByteArray first = readFile(path);
-        w.files().MnuExport_Click();
+        w.handlers().saving.MnuExport_Click();
         QVERIFY(w.dialogs().verifyDone());
         w.controls().CmdInc[0]->click();
         w.dialogs().expectQuestion(replace, fileops::messages::replaceReport(path));
-        w.files().MnuExport_Click();
+        w.handlers().saving.MnuExport_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(readFile(path) == first, !replace);
     }
@@ -248,7 +248,7 @@ private slots:
             slotRow(w.state().Document.SetupData, 44).Current = 95;
             message = fileops::messages::reportBadGearSetMessage();
         }
-        w.files().MnuExport_Click();
+        w.handlers().saving.MnuExport_Click();
         QCOMPARE(w.dialogs().messageTexts(), QStringList{message});
         QCOMPARE(QFileInfo(path).isFile(), false);
     }

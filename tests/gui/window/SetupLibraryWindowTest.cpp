@@ -124,7 +124,7 @@ private slots:
     void enterOpensTheSetupAsOpenDoes()
     {
         LibraryWindow l;
-        l.w.form().runUserAction("up", [&] { l.w.form().context().steps->CmdInc_Click(0); });
+        l.w.form().runUserAction("up", [&] { l.w.form().handlers().steps.CmdInc_Click(0); });
         QVERIFY(l.w.state().Document.isModified());
         l.select(l.fast);
         l.w.dialogs().expectSaveChanges(SaveChoice::DontSave);

@@ -104,7 +104,7 @@ private slots:
         FileWindow w;
         const QStringList before = w.shown();
         // Pasted with the chat line around it.
-        PasteShareCodeDialog dialog(share(w), "try this: " + *code + " (dry)", nullptr);
+        PasteShareCodeDialog dialog(share(w).actions(), "try this: " + *code + " (dry)", nullptr);
         QCOMPARE(dialog.codeField()->text(), *code);
         QCOMPARE(dialog.findChild<QLabel*>("CodeHolds")->text(),
                  OtherName + ": " + catalogue::chassisName(0, 0) + " (1967)");
@@ -129,13 +129,13 @@ private slots:
     void includeNotesCarriesTheNotesBesideTheFile()
     {
         FileWindow w;
-        CopyShareCodeDialog without(share(w), nullptr);
+        CopyShareCodeDialog without(share(w).actions(), nullptr);
         QVERIFY(!without.includeNotes()->isEnabled()); // the default has no notes
 
         const QString path = w.put("race.ga1", readFile(RaceGt));
         writeFile(path + ".notes.txt", "Lesmo: one click stiffer.");
         w.open(path);
-        CopyShareCodeDialog dialog(share(w), nullptr);
+        CopyShareCodeDialog dialog(share(w).actions(), nullptr);
         QVERIFY(dialog.includeNotes()->isEnabled());
         const QString plain = dialog.codeField()->text();
         QCOMPARE(plain, cliShare(path, "GT"));

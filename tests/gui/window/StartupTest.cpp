@@ -14,8 +14,8 @@
 #include "gui/ui/LineElement.h"
 #include "gui/ui/PictureArea.h"
 #include "gui/window/ChartView.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QAction>
 #include <QDir>
@@ -170,7 +170,7 @@ private slots:
         // The document's own file, as after Open: its notes show, and Save over it asks nothing.
         QCOMPARE(h.controls().LabelNotes->toolTip(), QStringLiteral("Wet race"));
         h.controls().CmdInc[0]->click();
-        h.form->context().files->MnuSave_Click();
+        h.form->context().saving->MnuSave_Click();
         QVERIFY(h.dialogs.verifyDone());
         QVERIFY(h.dialogs.messages.isEmpty());
         QVERIFY(!s.Document.isModified());

@@ -10,8 +10,8 @@
 #include "core/platform/ProgramEnd.h"
 #include "gui/ui/FormControls.h"
 #include "gui/window/DocumentHistory.h"
-#include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
+#include "gui/window/WindowHandlers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -115,6 +115,59 @@ private slots:
         QVERIFY(w.dialogs().verifyDone());
     }
 
+    // Save is no edit: Undo still names the step, and stepping over the save moves the mark and the value.
+    void saveRecordsNoStep()
+    {
+        FileWindow w;
+        w.open(w.put("race.lo1", w.defaultBytes("67")), {{ModYearDialog::OldFormat, 0}});
+        stepUpLeftFrontPressure(w);
+        w.controls().MnuSave->trigger();
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(int(history(w).count()), 1);
+        QCOMPARE(w.controls().MnuUndo->text(), QString("&Undo LF Tire Pressure up"));
+        QVERIFY(!w.form().isWindowModified());
+
+        w.controls().MnuUndo->trigger();
+        QVERIFY(w.form().isWindowModified());
+        QCOMPARE(w.controls().Label1[0]->text(), QString("28"));
+        QCOMPARE(w.controls().MnuRedo->text(), QString("&Redo LF Tire Pressure up"));
+        w.controls().MnuRedo->trigger();
+        QVERIFY(!w.form().isWindowModified());
+        QCOMPARE(w.controls().Label1[0]->text(), QString("29"));
+        QVERIFY(!w.controls().MnuRedo->isEnabled());
+    }
+
+    void fileCommandsRecordNoStep_data()
+    {
+        QTest::addColumn<Action>("command");
+        QTest::newRow("save") << Action([](FileWindow& w) { w.controls().MnuSave->trigger(); });
+        QTest::newRow("save as") << Action([](FileWindow& w) {
+            w.dialogs().expectSaveFile(w.h.installation.trackDir("Ann", "Monza") + "/other.lo1");
+            w.controls().MnuSaveAs->trigger();
+        });
+        QTest::newRow("export") << Action([](FileWindow& w) { w.controls().MnuExport->trigger(); });
+        QTest::newRow("compare with") << Action([](FileWindow& w) {
+            w.dialogs().expectOpenFile(w.put("other.lo1", w.defaultBytes("67")));
+            w.dialogs().expectModYear(ModYearDialog::OldFormat, 0);
+            w.controls().MnuCompare->trigger();
+        });
+        QTest::newRow("gearing sheet") << Action([](FileWindow& w) { w.controls().MnuGearingSheet->trigger(); });
+        QTest::newRow("setup library") << Action([](FileWindow& w) { w.controls().MnuSetupLibrary->trigger(); });
+    }
+    void fileCommandsRecordNoStep()
+    {
+        QFETCH(Action, command);
+        FileWindow w;
+        w.open(w.put("race.lo1", w.defaultBytes("67")), {{ModYearDialog::OldFormat, 0}});
+        stepUpLeftFrontPressure(w);
+        command(w);
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(history(w).index(), 1);
+        QCOMPARE(w.controls().MnuUndo->text(), QString("&Undo LF Tire Pressure up"));
+        w.controls().MnuUndo->trigger();
+        QCOMPARE(w.controls().Label1[0]->text(), QString("28"));
+    }
+
     // A mod change puts the mod's default in place: no mark; Undo brings back the edited setup, mark
     // and all.
     void modChangeUndoBringsTheEditedSetupBack()
@@ -129,6 +182,47 @@ private slots:
         QCOMPARE(w.state().Document.SetupFileName, QString("race.lo1"));
         QVERIFY(w.form().isWindowModified());
         QVERIFY(w.dialogs().verifyDone());
+    }
+
+    // Saved under a new name after a mod change: stepping back over the change and forward again comes
+    // back to the saved file, not to the default it started from.
+    void saveAfterModChangeIsTheFileRedoReturnsTo()
+    {
+        FileWindow w;
+        w.open(w.put("race.lo1", w.defaultBytes("67")), {{ModYearDialog::OldFormat, 0}});
+        pick(w.controls().Combo2, w.controls().Combo2->findText("1969"));
+        w.controls().CmdInc[0]->click();
+        const QString saved = w.h.installation.trackDir("Ann", "Monza") + "/new.lo1";
+        w.dialogs().expectSaveFile(saved);
+        w.controls().MnuSaveAs->trigger();
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(w.state().Document.SetupFileName, QString("new.lo1"));
+        w.controls().MnuUndo->trigger();
+        w.controls().MnuUndo->trigger();
+        QCOMPARE(w.state().Document.SetupFileName, QString("race.lo1"));
+        QVERIFY(!w.form().isWindowModified());
+        w.controls().MnuRedo->trigger();
+        QCOMPARE(w.state().Document.SetupFileName, QString("new.lo1"));
+        QVERIFY(w.form().isWindowModified());
+        w.controls().MnuRedo->trigger();
+        QVERIFY(!w.form().isWindowModified());
+    }
+
+    // Save As converts the file to the format chosen: redo back to it shows no mark, undo past it does.
+    void saveAsInAnotherFormatIsWhereRedoEnds()
+    {
+        FileWindow w;
+        w.open(w.put("race.lo1", w.defaultBytes("67")), {{ModYearDialog::OldFormat, 0}});
+        stepUpLeftFrontPressure(w);
+        w.controls().MnuLongFormat->trigger();
+        w.dialogs().expectSaveFile(w.h.installation.trackDir("Ann", "Monza") + "/long.lo1");
+        w.controls().MnuSaveAs->trigger();
+        QVERIFY(w.dialogs().verifyDone());
+        QVERIFY(!w.form().isWindowModified());
+        w.controls().MnuUndo->trigger();
+        QVERIFY(w.form().isWindowModified());
+        w.controls().MnuRedo->trigger();
+        QVERIFY(!w.form().isWindowModified());
     }
 
     void clickThatChangesNothingAddsNoStep()
@@ -185,7 +279,7 @@ private slots:
         QVERIFY(!w.form().isWindowModified());
         QVERIFY(!w.state().Document.isModified());
         // Nothing to save: Exit asks nothing and ends the program.
-        QVERIFY_THROWS_EXCEPTION(ProgramEnd, w.files().MnuExit_Click());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnd, w.handlers().session.MnuExit_Click());
         QVERIFY(w.dialogs().verifyDone());
     }
 };

@@ -40,6 +40,7 @@ public:
         saveChoices(choices);
         platform.commandLineText.clear();
         form = std::make_unique<StartupForm>(dialogs, platform);
+        installToolWindows(form->openSetup(), form->controls(), platform.historyDatabasePath());
         form->state().Locale = QLocale(QLocale::English, QLocale::UnitedStates);
         form->state().TraceOn = trace;
         form->Form_Load();
