@@ -2,7 +2,6 @@
 #include "cli/JsonOutput.h"
 #include "cli/Subcommand.h"
 
-#include "core/compare/QuantityKeys.h"
 #include "core/compare/SetupComparison.h"
 
 #include <QJsonArray>
@@ -14,10 +13,9 @@ namespace {
 
 QJsonObject rowJson(const shown::ComparedRow& row, const shown::ShownValue& value)
 {
-    const shown::CaptionParts caption = shown::captionParts(row.caption);
-    return {{QStringLiteral("key"), shown::quantityKey(value)},
-            {QStringLiteral("caption"), caption.name},
-            {QStringLiteral("unit"), caption.unit},
+    return {{QStringLiteral("key"), value.key},
+            {QStringLiteral("caption"), value.name},
+            {QStringLiteral("unit"), value.unit},
             {QStringLiteral("a"), row.mine.trimmed()},
             {QStringLiteral("b"), row.other.trimmed()}};
 }

@@ -1,6 +1,5 @@
 #include "cli/JsonOutput.h"
 
-#include "core/compare/QuantityKeys.h"
 #include "core/platform/Numbers.h"
 
 #include <QJsonDocument>
@@ -20,10 +19,9 @@ double storedNumber(double stored)
 
 QJsonObject shownValueJson(const shown::ShownValue& value)
 {
-    const shown::CaptionParts caption = shown::captionParts(value.caption);
-    return {{QStringLiteral("key"), shown::quantityKey(value)},
-            {QStringLiteral("caption"), caption.name},
-            {QStringLiteral("unit"), caption.unit},
+    return {{QStringLiteral("key"), value.key},
+            {QStringLiteral("caption"), value.name},
+            {QStringLiteral("unit"), value.unit},
             {QStringLiteral("shown"), value.text.trimmed()},
             {QStringLiteral("number"), value.number ? QJsonValue(*value.number) : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("stored"), storedNumber(value.stored)}};

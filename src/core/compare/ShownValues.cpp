@@ -10,6 +10,8 @@
 #include "core/setup/SlotNames.h"
 
 #include <array>
+#include <tuple>
+#include <utility>
 
 namespace tw::shown {
 
@@ -216,10 +218,13 @@ QString snakeCase(const QString& name)
 }
 
 // Captions end in ", <unit>" where they have one; no name holds a comma.
-QString nameOf(const QString& caption)
+// The caption's name and its unit: captions end in ", unit" where the value has one.
+std::pair<QString, QString> nameAndUnitOf(const QString& caption)
 {
     const qsizetype unitAt = caption.lastIndexOf(QStringLiteral(", "));
-    return unitAt < 0 ? caption : caption.left(unitAt);
+    if (unitAt < 0)
+        return {caption, QString()};
+    return {caption.left(unitAt), caption.mid(unitAt + 2)};
 }
 
 void fill(ShownValue& value, Context& c, int index)
@@ -269,7 +274,7 @@ void fill(ShownValue& value, Context& c, int index)
     if (value.descriptions.isEmpty())
         value.descriptions = QStringList{value.caption};
     value.key = quantityKey(index);
-    value.name = nameOf(value.caption);
+    std::tie(value.name, value.unit) = nameAndUnitOf(value.caption);
 }
 
 const std::vector<QString>& quantityKeys()
@@ -315,7 +320,7 @@ const std::vector<QString>& quantityKeys()
                 caption = editor::drivetrainCaption(ClutchesCombo);
                 break;
             }
-            all.push_back(snakeCase(nameOf(caption)));
+            all.push_back(snakeCase(nameAndUnitOf(caption).first));
         }
         return all;
     }();

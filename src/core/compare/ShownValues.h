@@ -77,6 +77,7 @@ struct ShownValue
     QString caption;
     QString key;  // quantityKey(quantity)
     QString name; // the caption without its unit: "LF Tire Pressure"
+    QString unit; // "psi"; empty where the caption names none
     // What each label says to a screen reader while unchanged: the caption, and for a gear's overall
     // ratio "Gear 1 Overall Ratio".
     QStringList descriptions;
