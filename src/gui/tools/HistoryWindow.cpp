@@ -138,10 +138,11 @@ void HistoryWindow::reload()
     if (m_model.rowCount() > 0) {
         List->resizeColumnToContents(history::VersionListModel::Time);
         List->resizeColumnToContents(history::VersionListModel::LapTime);
-        List->resizeColumnToContents(history::VersionListModel::Summary);
-        List->setColumnWidth(history::VersionListModel::Summary,
-                             std::min(List->columnWidth(history::VersionListModel::Summary),
-                                      List->fontMetrics().averageCharWidth() * SummaryCharacters));
+        for (const int column : {history::VersionListModel::Summary, history::VersionListModel::Complaints}) {
+            List->resizeColumnToContents(column);
+            List->setColumnWidth(column, std::min(List->columnWidth(column),
+                                                  List->fontMetrics().averageCharWidth() * SummaryCharacters));
+        }
         int row = 0;
         for (int r = 0; r < m_model.rowCount(); ++r)
             if (m_model.version(r).id == selected)
