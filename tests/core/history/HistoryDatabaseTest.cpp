@@ -75,17 +75,17 @@ private slots:
         QFETCH(int, schema);
         QTemporaryDir dir;
         const QString path = dir.filePath("h.sqlite");
-        QStringList statements{
-            "CREATE TABLE schema_version (version INTEGER NOT NULL)",
-            QString("INSERT INTO schema_version VALUES (%1)").arg(schema),
-            "CREATE TABLE versions (id INTEGER PRIMARY KEY, installation TEXT NOT NULL, path TEXT NOT NULL, "
-            "player TEXT NOT NULL, track TEXT NOT NULL, mod TEXT NOT NULL, chassis TEXT NOT NULL, "
-            "formula TEXT NOT NULL, bytes BLOB NOT NULL, saved_at INTEGER NOT NULL, summary TEXT NOT NULL, "
-            "outside INTEGER NOT NULL, lap_ms INTEGER, conditions TEXT NOT NULL DEFAULT '', "
-            "notes TEXT NOT NULL DEFAULT '')",
-            "CREATE INDEX versions_of_file ON versions (installation, path, id)",
-            "INSERT INTO versions VALUES (7, '/inst', 'Players/Bob/Setups/Spa/a.ga1', 'Bob', 'Spa', 'GT', 'c', "
-            "'P', x'0102', 1700000000000, 'First version', 0, 95123, 'wet', '')"};
+        QStringList statements;
+        statements << "CREATE TABLE schema_version (version INTEGER NOT NULL)"
+                   << QString("INSERT INTO schema_version VALUES (%1)").arg(schema)
+                   << "CREATE TABLE versions (id INTEGER PRIMARY KEY, installation TEXT NOT NULL, path TEXT NOT NULL, "
+                      "player TEXT NOT NULL, track TEXT NOT NULL, mod TEXT NOT NULL, chassis TEXT NOT NULL, "
+                      "formula TEXT NOT NULL, bytes BLOB NOT NULL, saved_at INTEGER NOT NULL, summary TEXT NOT NULL, "
+                      "outside INTEGER NOT NULL, lap_ms INTEGER, conditions TEXT NOT NULL DEFAULT '', "
+                      "notes TEXT NOT NULL DEFAULT '')"
+                   << "CREATE INDEX versions_of_file ON versions (installation, path, id)"
+                   << "INSERT INTO versions VALUES (7, '/inst', 'Players/Bob/Setups/Spa/a.ga1', 'Bob', 'Spa', 'GT', "
+                      "'c', 'P', x'0102', 1700000000000, 'First version', 0, 95123, 'wet', '')";
         if (schema == 2)
             statements << "CREATE TABLE kept_values (scope TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
                           "PRIMARY KEY (scope, key))"
