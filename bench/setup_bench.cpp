@@ -28,7 +28,7 @@ private slots:
         positions.position = {16, 0, 0, 0};
         QBENCHMARK
         {
-            const DecodeResult decoded = decodeSetup(image, table, gears, 3);
+            const DecodeResult decoded = decodeIntoTable(image, table, gears, 3);
             EncodeSetup(image, table, text, positions, decoded.asymmetricChecked, 3);
         }
     }

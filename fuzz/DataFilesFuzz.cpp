@@ -69,7 +69,7 @@ void useTables(const fuzz::ModTables& tables)
 {
     fuzz::completes<RangeError>([&] {
         SetupDataTable table = tables.setup.table;
-        const DecodeResult result = decodeSetup(defaultImage(), table, tables.gears, Mod);
+        const DecodeResult result = decodeIntoTable(defaultImage(), table, tables.gears, Mod);
         DrivetrainPositions positions;
         for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists) {
             const int items = static_cast<int>(editor::drivetrainItems(table, tables.gears, list).size());

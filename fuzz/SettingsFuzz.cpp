@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     tw::fuzz::completes<SettingsError>([&] { selectedInstallPosition(*settings); });
 
     QBuffer written;
-    if (!writeProgramSettings(written, *settings))
+    if (!settingsWritten(written, *settings))
         return 0; // a value holding a quote cannot be written; the writer refuses it
     const std::optional<ProgramSettings> again = read(written.data());
     tw::fuzz::require(again.has_value(), "written settings read back");

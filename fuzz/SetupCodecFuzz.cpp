@@ -27,7 +27,7 @@ std::optional<Decoded> decode(const SetupImage& image, const fuzz::ModTables& mo
 {
     Decoded d{mod.setup.table, {}, {}};
     const bool ok = fuzz::completes<RangeError>([&] {
-        d.result = decodeSetup(image, d.table, mod.gears, modIndex);
+        d.result = decodeIntoTable(image, d.table, mod.gears, modIndex);
         for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists) {
             const int items = static_cast<int>(editor::drivetrainItems(d.table, mod.gears, list).size());
             d.positions.position[static_cast<size_t>(list.comboIndex)] =

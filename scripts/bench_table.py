@@ -18,7 +18,11 @@ env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8")
 TARGETS = [
     ("ShareCode", 100e-6), ("SetupPdf", 200e-3),
     ("recordVersionOnSave", 2e-3), ("historyWindow10000Versions", 0.1), ("libraryCounts10000Setups", 0.2),
-    ("cliValidate10000Files", 0.5), ("cliReport10000Files", 1.0), ("refreshCompareAndMarks", 2e-3),
+    # tunewright-cli: validate 80,000 files a second; report and convert -o 10,000 a second into memory
+    # and 5,000 to disk, at every batch size.
+    ("cliValidate10000Files", 0.125), ("cliReport10000FilesIntoMemory", 1.0), ("cliReport10000Files", 2.0),
+    ("cliConvertIntoMemory100000", 10.0), ("cliConvertIntoMemory10000", 1.0), ("cliConvertIntoMemory1000", 0.1),
+    ("cliConvert10000Files", 2.0), ("refreshCompareAndMarks", 2e-3),
     ("TenThousand", 1.0), ("Sheet", 1e-3),
     ("decodeAndEncode", 10e-6), ("DataFiles", 2e-3), ("loadModData", 2e-3), ("engineCurve", 50e-6),
     ("redraw", 3e-3), ("ModChange", 5e-3), ("stepClickWithUndoStep", 1e-3), ("gear", 5e-3),

@@ -3,7 +3,11 @@
 # apt-get; otherwise it prints the one line to run and fails.
 set -euo pipefail
 packages=(g++ cmake make qt6-base-dev fonts-liberation xvfb xdotool imagemagick python3 clang libclang-rt-14-dev
-          clang-format clang-tidy pkg-config zlib1g-dev libqrencode-dev zbar-tools poppler-utils libqt6sql6-sqlite)
+          clang-format clang-tidy)
+# Share codes and their QR codes, the setup sheet's checks, the history database's driver.
+packages+=(pkg-config zlib1g-dev libqrencode-dev zbar-tools poppler-utils libqt6sql6-sqlite)
+# The desktop entry, file type, icons and Debian package: their checks and scripts/package.sh, scripts/icons.sh.
+packages+=(desktop-file-utils shared-mime-info lintian dpkg-dev librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,7 @@
 #include "cli/CliRun.h"
 
+#include "cli/CliMessages.h"
+#include "cli/InputFiles.h"
 #include "cli/Subcommand.h"
 
 #include "core/catalogue/ModCatalogue.h"
@@ -17,6 +19,19 @@ const QString Help = QStringLiteral("help");
 const QString Version = QStringLiteral("version");
 const QString ProgramDir = QStringLiteral("program-dir");
 const QString Mod = QStringLiteral("mod");
+const QString Json = QStringLiteral("json");
+const QString Recursive = QStringLiteral("recursive");
+
+const QString ExitHelp =
+    QStringLiteral("\nExit status: 0 every file fine; 1 a file failed validation or the setups differ;\n"
+                   "2 a usage error (nothing was done); 3 a file could not be read or handled\n"
+                   "(the others were still done).\n");
+
+QCommandLineOption recursiveOption()
+{
+    return QCommandLineOption(Recursive, QStringLiteral("Take folders too: every file with a setup extension below "
+                                                        "them."));
+}
 
 QList<QCommandLineOption> commonOptions()
 {
@@ -28,7 +43,9 @@ QList<QCommandLineOption> commonOptions()
             QCommandLineOption(Mod,
                                QStringLiteral("Take every file as a setup of this mod (as the Mod list names it: "
                                               "1967, 1969EX, GT, ...), also where the mod-year question would ask."),
-                               QStringLiteral("NAME"))};
+                               QStringLiteral("NAME")),
+            QCommandLineOption(Json, QStringLiteral("Print the results as JSON, one object per line (the manual "
+                                                    "gives the keys)."))};
 }
 
 void printTo(FILE* stream, const QString& text)
@@ -53,9 +70,13 @@ QString topHelp()
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("One of the commands below."),
                                  QStringLiteral("command [options] FILE..."));
     QString text = parser.helpText() + QStringLiteral("\nCommands:\n");
+    qsizetype width = 0;
     for (const Subcommand& command : subcommands())
-        text += QStringLiteral("  %1  %2\n").arg(command.name.leftJustified(9), command.summary);
-    return text + QStringLiteral("\n\"%1 COMMAND --help\" shows the options of a command.\n").arg(programName());
+        width = std::max(width, command.name.size());
+    for (const Subcommand& command : subcommands())
+        text += QStringLiteral("  %1  %2\n").arg(command.name.leftJustified(width), command.summary);
+    return text + QStringLiteral("\n\"%1 COMMAND --help\" shows the options of a command.\n").arg(programName()) +
+           ExitHelp;
 }
 
 const Subcommand* findCommand(const QString& name)
@@ -73,6 +94,7 @@ QString commandWord(const QStringList& arguments)
     QCommandLineParser parser;
     parser.addOptions(commonOptions());
     parser.addOption(QCommandLineOption(Version, QString()));
+    parser.addOption(recursiveOption());
     QStringList known;
     for (const Subcommand& command : subcommands())
         for (const QCommandLineOption& option : command.options)
@@ -95,26 +117,23 @@ QString programDirectory(const QCommandLineParser& parser)
     QString directory = parser.isSet(ProgramDir) ? parser.value(ProgramDir) : QCoreApplication::applicationDirPath();
     for (int mod = 0; mod < catalogue::ModCount; ++mod)
         for (const QString& name : {catalogue::setupDataFileName(mod), catalogue::gearDataFileName(mod)})
-            if (!paths::fileExists(paths::join(directory, name)))
-                throw UsageError(QStringLiteral("%1 is no Tunewright program folder: it has no \"%2\"; "
-                                                "--program-dir names one")
-                                     .arg(directory, name));
+            if (!paths::anyEntryMatches(paths::join(directory, name)))
+                throw UsageError(messages::noProgramFolder(directory, name));
     return directory;
 }
 
+// Mod names are matched without regard to letter case: "gt" is GT.
 std::optional<int16_t> chosenMod(const QCommandLineParser& parser)
 {
     if (!parser.isSet(Mod))
         return std::nullopt;
-    const std::optional<int16_t> mod = catalogue::modIndexOf(parser.value(Mod));
-    if (!mod) {
-        QStringList names;
-        for (int16_t index : catalogue::displayOrder())
-            names << catalogue::modName(index);
-        throw UsageError(QStringLiteral("--mod %1: no such mod; the mods are %2")
-                             .arg(parser.value(Mod), names.join(QStringLiteral(", "))));
+    QStringList names;
+    for (int16_t index : catalogue::displayOrder()) {
+        if (catalogue::modName(index).compare(parser.value(Mod), Qt::CaseInsensitive) == 0)
+            return index;
+        names << catalogue::modName(index);
     }
-    return mod;
+    throw UsageError(messages::noSuchMod(parser.value(Mod), names));
 }
 
 int runCommand(const Subcommand& command, const QStringList& arguments)
@@ -124,21 +143,31 @@ int runCommand(const Subcommand& command, const QStringList& arguments)
     parser.addOptions(commonOptions());
     parser.addOptions(command.options);
     parser.addPositionalArgument(command.name, QStringLiteral("This command."), command.name);
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Setup files."), command.filesSyntax);
+    parser.addPositionalArgument(command.filesName, command.filesHelp, command.filesSyntax);
+    const bool manyFiles = command.maxFiles < 0;
+    if (manyFiles)
+        parser.addOption(recursiveOption());
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText());
     if (parser.isSet(Help)) {
-        printTo(stdout, parser.helpText());
+        printTo(stdout, parser.helpText() + ExitHelp);
         return ExitOk;
     }
-    const QStringList files = parser.positionalArguments().mid(1);
+    QStringList files = parser.positionalArguments().mid(1);
     if (files.size() < command.minFiles || (command.maxFiles >= 0 && files.size() > command.maxFiles))
-        throw UsageError(QStringLiteral("%1 takes %2").arg(command.name, command.filesSyntax));
+        throw UsageError(messages::takesFiles(command.name, command.filesSyntax));
+    if (manyFiles && parser.isSet(Recursive))
+        files = setupFilesBelow(files);
     CliSession session(programDirectory(parser), chosenMod(parser));
     return command.run(session, parser, files);
 }
 
 } // namespace
+
+bool jsonChosen(const QCommandLineParser& parser)
+{
+    return parser.isSet(Json);
+}
 
 int runCli(const QStringList& arguments)
 {
@@ -157,10 +186,10 @@ int runCli(const QStringList& arguments)
             return ExitOk;
         }
         if (word.isEmpty())
-            throw UsageError(QStringLiteral("no command given"));
+            throw UsageError(messages::NoCommand);
         const Subcommand* command = findCommand(word);
         if (!command)
-            throw UsageError(QStringLiteral("no command \"%1\"").arg(word));
+            throw UsageError(messages::noSuchCommand(word));
         return runCommand(*command, arguments);
     } catch (const UsageError& error) {
         printTo(

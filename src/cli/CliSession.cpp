@@ -1,60 +1,16 @@
 #include "cli/CliSession.h"
 
-#include "core/catalogue/ModCatalogue.h"
-#include "core/document/SetupCommands.h"
-#include "core/files/FileMessages.h"
-#include "core/files/ModYearChoices.h"
-#include "core/files/SetupFileRules.h"
+#include "cli/CliMessages.h"
+
+#include "core/library/SetupNotes.h"
 #include "core/platform/Paths.h"
 
 #include <QFileInfo>
-#include <QStringList>
-#include <cstdio>
 
 namespace tw::cli {
 
 namespace {
-
 constexpr qsizetype OutputBufferSize = 64 * 1024;
-
-// "1965, 1966 or 1967".
-QString orList(const QStringList& names)
-{
-    if (names.size() < 2)
-        return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + names.last();
-}
-
-QStringList modNames(const std::vector<int16_t>& mods)
-{
-    QStringList names;
-    for (int16_t mod : mods)
-        names << catalogue::modName(mod);
-    return names;
-}
-
-// The mods whose chassis list holds the code, for a file whose rear wing keeps the mod Open had.
-std::vector<int16_t> modsWithChassisCode(const QString& code)
-{
-    std::vector<int16_t> mods;
-    for (int16_t mod : catalogue::displayOrder())
-        for (int i = 0; i < catalogue::chassisCount(mod); ++i)
-            if (catalogue::chassisCode(mod, i) == code) {
-                mods.push_back(mod);
-                break;
-            }
-    return mods;
-}
-
-QString readFailure(const QString& path, const UserMessage& message)
-{
-    if (message.text == fileops::messages::NotASetupFile)
-        return QStringLiteral("not a Kvo setup file");
-    if (!QFileInfo(paths::resolve(path)).isFile())
-        return QStringLiteral("no such file");
-    return QStringLiteral("cannot be read as a setup file");
-}
-
 } // namespace
 
 CliSession::CliSession(QString programDir, std::optional<int16_t> mod) : m_programDir(std::move(programDir)), m_mod(mod)
@@ -68,44 +24,48 @@ CliSession::~CliSession()
     flush();
 }
 
-std::optional<int16_t> CliSession::modOf(const QString& fileTitle, const SetupImage& image, QString& reason) const
+std::optional<CliSession::ReadSetup> CliSession::read(const QString& path, bool wrongSizeIsAResult)
 {
-    if (m_mod)
-        return m_mod;
-    const document::ModDetection detected = document::detectMod(fileTitle, image);
-    if (detected.mod)
-        return detected.mod;
-    const QString code = fileops::chassisCodeOfTitle(fileTitle);
-    const std::vector<int16_t> candidates =
-        detected.question ? fileops::modYearChoices(*detected.question) : modsWithChassisCode(code);
-    const QString could = candidates.empty() ? QStringLiteral("no mod has the chassis code \"%1\"").arg(code)
-                                             : QStringLiteral("it could be %1").arg(orList(modNames(candidates)));
-    reason = could + QStringLiteral("; --mod chooses");
-    return std::nullopt;
+    if (library::isNotesPath(path)) {
+        note(path, messages::NotesFileSkipped);
+        return std::nullopt;
+    }
+    ReadSetup result{document::readSetupForOpening(path, paths::fileName(path))};
+    document::SetupFileRead& read = result.read;
+    if (read.reason == document::ReadReason::CannotBeRead && QFileInfo(paths::resolve(path)).isDir()) {
+        fail(path, messages::FolderWithoutRecursive);
+        return std::nullopt;
+    }
+    if (!read.ok() && !(wrongSizeIsAResult && read.reason == document::ReadReason::WrongSize)) {
+        fail(path, messages::readProblem(read));
+        return std::nullopt;
+    }
+    // Validate tells the size as its result; the mod does not matter then.
+    if (m_mod || read.reason == document::ReadReason::WrongSize) {
+        result.mod = m_mod.value_or(0);
+        return result;
+    }
+    const document::ModChoice choice = document::soleMod(read.mods);
+    if (!choice.mod) {
+        read.reason = choice.reason;
+        fail(path, messages::readProblem(read));
+        return std::nullopt;
+    }
+    result.mod = *choice.mod;
+    return result;
 }
 
 std::optional<SetupDocument> CliSession::open(const QString& path)
 {
-    std::variant<SetupImage, UserMessage> read = document::readSetupCandidate(path);
-    if (const UserMessage* failure = std::get_if<UserMessage>(&read)) {
-        fail(path, readFailure(path, *failure));
+    const std::optional<ReadSetup> file = read(path);
+    if (!file)
         return std::nullopt;
-    }
-    const QString title = paths::fileName(path);
-    QString reason;
-    const std::optional<int16_t> mod = modOf(title, std::get<SetupImage>(read), reason);
-    if (!mod) {
-        fail(path, QStringLiteral("the mod cannot be told from the file: ") + reason);
-        return std::nullopt;
-    }
-    const document::DocumentResult opened = document::openSetup(
-        {m_programDir, QString(), title, std::get<SetupImage>(read), *mod, &modData(*mod)}, SetupDocument());
-    if (std::holds_alternative<UserMessage>(opened)) {
-        fail(path, QStringLiteral("something is wrong with this setup file of the %1 mod (validate tells what)")
-                       .arg(catalogue::modName(*mod)));
-        return std::nullopt;
-    }
-    return std::get<SetupDocument>(opened);
+    document::OpenedFile opened = document::openAsMod(
+        {m_programDir, QString(), file->read.fileTitle, file->read.image, file->mod, &modData(file->mod)},
+        SetupDocument());
+    if (!opened.document)
+        fail(path, messages::openProblem(opened.reason, file->mod));
+    return std::move(opened.document);
 }
 
 const document::ModData& CliSession::modData(int16_t mod)
@@ -127,15 +87,33 @@ void CliSession::print(const QString& line)
 void CliSession::write(const QByteArray& bytes)
 {
     m_buffer += bytes;
-    flush();
+    if (m_buffer.size() >= OutputBufferSize)
+        flush();
 }
 
-void CliSession::fail(const QString& path, const QString& reason)
+void CliSession::fail(const QString& path, const QString& problem)
+{
+    toError(path + QStringLiteral(": ") + problem);
+    m_fileFailed = true;
+}
+
+void CliSession::note(const QString& path, const QString& text)
+{
+    toError(path + QStringLiteral(": ") + text);
+}
+
+int CliSession::status() const
+{
+    if (m_fileFailed)
+        return ExitFileFailed;
+    return m_differs ? ExitDiffers : ExitOk;
+}
+
+void CliSession::toError(const QString& line)
 {
     // What went before it is on standard output first, so the two read in order on one terminal.
     flush();
-    m_err.write((path + QStringLiteral(": ") + reason + QLatin1Char('\n')).toUtf8());
-    m_failed = true;
+    m_err.write((line + QLatin1Char('\n')).toUtf8());
 }
 
 void CliSession::flush()

@@ -74,7 +74,6 @@ Subcommand clinicCommand()
                            QStringLiteral("ID")),
         QCommandLineOption(Severity, QStringLiteral("How bad it is: 1 (the default), 2 or 3."), QStringLiteral("N")),
         unitsOption(),
-        QCommandLineOption(JsonOption, QStringLiteral("Print one JSON object per file.")),
     };
     command.run = runClinic;
     return command;

@@ -1,4 +1,7 @@
+#include "cli/BatchWriter.h"
+#include "cli/CliMessages.h"
 #include "cli/HistoryStore.h"
+#include "cli/JsonOutput.h"
 #include "cli/OutputDirectory.h"
 #include "cli/Subcommand.h"
 
@@ -6,7 +9,8 @@
 #include "core/files/SetupFileRules.h"
 #include "core/history/VersionRecorder.h"
 #include "core/platform/Paths.h"
-#include "core/setup/SetupFile.h"
+
+#include <QJsonObject>
 
 namespace tw::cli {
 
@@ -19,7 +23,7 @@ bool shortChosen(const QCommandLineParser& parser)
 {
     const QString format = parser.value(To);
     if (format != QLatin1String("short") && format != QLatin1String("long"))
-        throw UsageError(QStringLiteral("--to takes short or long"));
+        throw UsageError(messages::FormatNotKnown);
     return format == QLatin1String("short");
 }
 
@@ -65,15 +69,21 @@ int runConvert(CliSession& session, const QCommandLineParser& parser, const QStr
     const bool toShort = shortChosen(parser);
     const std::optional<QString> directory = outputDirectory(parser);
     if (directory.has_value() == parser.isSet(InPlace))
-        throw UsageError(QStringLiteral("convert writes either into -o DIR or --in-place"));
+        throw UsageError(messages::ConvertNeedsATarget);
     InPlaceHistory history(session.programDir(), parser);
-    for (const QString& path : files) {
+    const QStringList targets =
+        directory ? plannedOutputs(*directory, files, [](const QString& name) { return name; }) : files;
+    const bool json = jsonChosen(parser);
+    BatchWriter writer;
+    QByteArray results; // printed once the batch is on disk
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
         const std::optional<SetupDocument> document = session.open(path);
         if (!document)
             continue;
         // As Save: the default setups are never written over.
         if (fileops::isDefaultSetupName(document->SetupFileName)) {
-            session.fail(path, QStringLiteral("a default setup is never overwritten; copy it under another name"));
+            session.fail(path, messages::DefaultNeverOverwritten);
             continue;
         }
         const std::variant<QByteArray, UserMessage> encoded = document::encodedSetup(*document, toShort);
@@ -81,14 +91,23 @@ int runConvert(CliSession& session, const QCommandLineParser& parser, const QStr
             session.fail(path, failure->text);
             continue;
         }
-        const QString target = directory ? paths::join(*directory, paths::fileName(path)) : path;
-        if (!WriteSetupFile(target, SetupImage(std::get<QByteArray>(encoded)))) {
-            session.fail(target, QStringLiteral("cannot be written; the file there is as it was"));
+        const QByteArray& bytes = std::get<QByteArray>(encoded);
+        QString written;
+        if (!writer.write(targets[i], bytes, &written)) {
+            session.fail(targets[i], messages::NotWritten);
             continue;
         }
         if (!directory)
-            history.record(target, std::get<QByteArray>(encoded), document->ModIndex);
+            history.record(targets[i], bytes, document->ModIndex);
+        if (json)
+            results += jsonLine({{QStringLiteral("file"), path},
+                                 {QStringLiteral("written"), written},
+                                 {QStringLiteral("format"),
+                                  SetupImage(bytes).isLong() ? QStringLiteral("long") : QStringLiteral("short")}});
     }
+    if (!writer.sync())
+        session.fail(directory.value_or(paths::directoryOf(files.first())), messages::NotSynced);
+    session.write(results);
     return session.status();
 }
 

@@ -1,5 +1,6 @@
 #include "cli/DisplayOptions.h"
 
+#include "cli/CliMessages.h"
 #include "cli/Subcommand.h"
 
 namespace tw::cli {
@@ -24,7 +25,7 @@ bool metricChosen(const QCommandLineParser& parser)
 {
     const QString units = parser.value(Units);
     if (units != QLatin1String("metric") && units != QLatin1String("english"))
-        throw UsageError(QStringLiteral("--units takes english or metric, not %1").arg(units));
+        throw UsageError(messages::unitsNotKnown(units));
     return units == QLatin1String("metric");
 }
 

@@ -20,7 +20,7 @@ std::optional<double> numberOption(const QCommandLineParser& parser, const QStri
 int printPerFile(CliSession& session, const QCommandLineParser& parser, const QStringList& files,
                  const EngineerOutput& lines, const EngineerJson& json)
 {
-    const bool asJson = parser.isSet(JsonOption);
+    const bool asJson = jsonChosen(parser);
     bool first = true;
     for (const QString& path : files) {
         const std::optional<SetupDocument> document = session.open(path);

@@ -13,8 +13,6 @@
 
 namespace tw::cli {
 
-inline const QString JsonOption = QStringLiteral("json");
-
 // The option's value as a number; nothing when it is not given; UsageError when it is not a number.
 std::optional<double> numberOption(const QCommandLineParser& parser, const QString& name);
 

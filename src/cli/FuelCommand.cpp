@@ -83,7 +83,6 @@ Subcommand fuelCommand()
         QCommandLineOption(PerLap, QStringLiteral("Fuel one lap uses."), QStringLiteral("X")),
         QCommandLineOption(Reserve, QStringLiteral("Reserve in laps (default 1)."), QStringLiteral("R")),
         unitsOption(),
-        QCommandLineOption(JsonOption, QStringLiteral("Print one JSON object.")),
     };
     command.run = runFuel;
     return command;

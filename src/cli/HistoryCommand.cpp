@@ -1,3 +1,4 @@
+#include "cli/CliConventions.h"
 #include "cli/DisplayOptions.h"
 #include "cli/HistoryStore.h"
 #include "cli/OutputDirectory.h"
@@ -17,12 +18,9 @@ namespace tw::cli {
 
 namespace {
 
-const QString Json = QStringLiteral("json");
 const QString Diff = QStringLiteral("diff");
 const QString Restore = QStringLiteral("restore");
 const QString Lap = QStringLiteral("lap");
-// The history cannot be read at all.
-constexpr int ExitNotHandled = 3;
 
 qint64 versionId(const QString& text)
 {
@@ -77,7 +75,7 @@ int listVersions(CliSession& session, history::HistoryDatabase& db, const QStrin
     const std::vector<history::Version> versions = db.versions(history::fileKeyOf(file));
     if (!db.error().isEmpty()) {
         session.fail(file, db.error());
-        return ExitNotHandled;
+        return ExitFileFailed;
     }
     if (json) {
         QJsonArray list;
@@ -121,13 +119,13 @@ int diffVersions(CliSession& session, history::HistoryDatabase& db, const QComma
     const std::optional<SetupDocument> mine = versionDocument(session, db, recorder, versionId(ids[0]));
     const std::optional<SetupDocument> other = versionDocument(session, db, recorder, versionId(ids[1]));
     if (!mine || !other)
-        return ExitNotHandled;
+        return ExitFileFailed;
     const shown::Comparison comparison =
         shown::compareShown(shown::shownValues(*mine, options), shown::shownValues(*other, options), options.locale);
     for (const shown::ComparedRow& row : comparison.rows)
         if (row.differs)
             session.print(row.caption + QStringLiteral(": ") + row.mine + QStringLiteral(" -> ") + row.other);
-    return comparison.differing > 0 ? ExitFailed : ExitOk;
+    return comparison.differing > 0 ? ExitDiffers : ExitOk;
 }
 
 int restoreVersion(CliSession& session, history::HistoryDatabase& db, const QCommandLineParser& parser)
@@ -140,12 +138,12 @@ int restoreVersion(CliSession& session, history::HistoryDatabase& db, const QCom
     const std::optional<QByteArray> bytes = version ? db.bytes(id) : std::nullopt;
     if (!bytes) {
         session.fail(QStringLiteral("version %1").arg(id), db.error());
-        return ExitNotHandled;
+        return ExitFileFailed;
     }
     const QString target = paths::join(*directory, paths::fileName(version->file.path));
     if (!files::replaceFile(target, [&bytes](QIODevice& device) { return files::writeAll(device, *bytes); })) {
         session.fail(target, QStringLiteral("cannot be written; the file there is as it was"));
-        return ExitNotHandled;
+        return ExitFileFailed;
     }
     session.print(target);
     return ExitOk;
@@ -159,11 +157,11 @@ int setLap(CliSession& session, history::HistoryDatabase& db, const QCommandLine
     const history::LapInput lap = history::parseLapTime(rest[0]);
     if (!lap.ok()) {
         session.fail(rest[0], lap.refusal);
-        return ExitFailed;
+        return ExitDiffers;
     }
     if (!db.setLap(id, lap.ms)) {
         session.fail(QStringLiteral("version %1").arg(id), db.error());
-        return ExitNotHandled;
+        return ExitFileFailed;
     }
     return ExitOk;
 }
@@ -181,7 +179,7 @@ int runHistory(CliSession& session, const QCommandLineParser& parser, const QStr
     const std::unique_ptr<history::HistoryDatabase> db = openHistory(parser, error);
     if (!db) {
         session.fail(QStringLiteral("history"), error);
-        return ExitNotHandled;
+        return ExitFileFailed;
     }
     if (parser.isSet(Diff))
         return diffVersions(session, *db, parser, arguments);
@@ -189,7 +187,7 @@ int runHistory(CliSession& session, const QCommandLineParser& parser, const QStr
         return restoreVersion(session, *db, parser);
     if (parser.isSet(Lap))
         return setLap(session, *db, parser, arguments);
-    return listVersions(session, *db, arguments[0], parser.isSet(Json));
+    return listVersions(session, *db, arguments[0], jsonChosen(parser));
 }
 
 } // namespace
@@ -208,8 +206,7 @@ Subcommand historyCommand()
     command.minFiles = 0;
     command.maxFiles = 2;
     command.options = displayOptions();
-    command.options << QCommandLineOption(Json, QStringLiteral("Print the versions as one JSON object."))
-                    << QCommandLineOption(Diff, QStringLiteral("Print the values that differ between two versions."))
+    command.options << QCommandLineOption(Diff, QStringLiteral("Print the values that differ between two versions."))
                     << QCommandLineOption(Restore, QStringLiteral("Write the bytes of version ID into -o DIR."),
                                           QStringLiteral("ID"))
                     << QCommandLineOption(Lap, QStringLiteral("Keep a lap time with version ID."), QStringLiteral("ID"))

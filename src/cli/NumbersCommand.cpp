@@ -33,8 +33,7 @@ Subcommand numbersCommand()
                        "the car's mass and fuel load, each corner's sprung load and ride frequency, the\n"
                        "front/rear frequency ratio, the weight and roll stiffness shares and the rake, each\n"
                        "with the band usual for the kind of car. --json adds how each figure is computed.");
-    command.options = {unitsOption(),
-                       QCommandLineOption(JsonOption, QStringLiteral("Print one JSON object per file."))};
+    command.options = {unitsOption()};
     command.run = runNumbers;
     return command;
 }

@@ -1,8 +1,14 @@
+#include "cli/BatchWriter.h"
+#include "cli/CliMessages.h"
+#include "cli/JsonOutput.h"
 #include "cli/OutputDirectory.h"
 #include "cli/Subcommand.h"
 
 #include "core/document/SetupCommands.h"
 #include "core/files/TextReport.h"
+#include "core/platform/Paths.h"
+
+#include <QJsonObject>
 
 namespace tw::cli {
 
@@ -12,8 +18,13 @@ int runReport(CliSession& session, const QCommandLineParser& parser, const QStri
 {
     const std::optional<QString> directory = outputDirectory(parser);
     if (!directory && files.size() > 1)
-        throw UsageError(QStringLiteral("the reports of several files need -o DIR"));
-    for (const QString& path : files) {
+        throw UsageError(messages::ReportsNeedAFolder);
+    const QStringList targets = directory ? plannedOutputs(*directory, files, reportFileName) : QStringList();
+    const bool json = jsonChosen(parser);
+    BatchWriter writer;
+    QByteArray results; // printed once the batch is on disk
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
         const std::optional<SetupDocument> document = session.open(path);
         if (!document)
             continue;
@@ -24,13 +35,20 @@ int runReport(CliSession& session, const QCommandLineParser& parser, const QStri
         }
         const QByteArray& bytes = std::get<QByteArray>(report);
         if (!directory) {
-            session.write(bytes);
+            session.write(
+                json ? jsonLine({{QStringLiteral("file"), path}, {QStringLiteral("report"), QString::fromUtf8(bytes)}})
+                     : bytes);
             continue;
         }
-        const QString target = reportPath(*directory, document->SetupFileName);
-        if (!writeReportFile(target, bytes))
-            session.fail(target, QStringLiteral("cannot be written; nothing was written"));
+        QString written;
+        if (!writer.write(targets[i], bytes, &written))
+            session.fail(targets[i], messages::NotWritten);
+        else if (json)
+            results += jsonLine({{QStringLiteral("file"), path}, {QStringLiteral("written"), written}});
     }
+    if (!writer.sync())
+        session.fail(directory.value_or(QString()), messages::NotSynced);
+    session.write(results);
     return session.status();
 }
 

@@ -14,7 +14,6 @@ namespace tw::cli {
 
 namespace {
 
-const QString Json = QStringLiteral("json");
 const QString Notes = QStringLiteral("notes");
 
 QJsonObject carOf(const sharing::SharedSetup& setup)
@@ -47,7 +46,7 @@ int runShare(CliSession& session, const QCommandLineParser& parser, const QStrin
             session.fail(path, failure->text);
             continue;
         }
-        if (parser.isSet(Json)) {
+        if (jsonChosen(parser)) {
             QJsonObject object = carOf(std::get<sharing::SharedSetup>(shared));
             object.insert(QStringLiteral("file"), path);
             object.insert(QStringLiteral("code"), std::get<QString>(code));
@@ -84,7 +83,7 @@ int runUnshare(CliSession& session, const QCommandLineParser& parser, const QStr
     }
     if (!setup.notes.isEmpty() && !library::writeNotes(target, setup.notes))
         session.fail(library::notesPath(target), QStringLiteral("cannot be written; the setup file was written"));
-    if (parser.isSet(Json)) {
+    if (jsonChosen(parser)) {
         QJsonObject object = carOf(setup);
         object.insert(QStringLiteral("file"), target);
         object.insert(QStringLiteral("notes"), setup.notes.isEmpty() ? QJsonValue() : library::notesPath(target));
@@ -106,8 +105,7 @@ Subcommand shareCommand()
         QStringLiteral("Prints one share code per file: a line of plain text (\"tunewright:1:...\") that\n"
                        "carries the bytes Save would write, the car and the file's name, the same code\n"
                        "Edit > Copy Share Code puts on the clipboard. --notes adds the file's notes.");
-    command.options = {QCommandLineOption(Notes, QStringLiteral("Carry the notes kept beside each file.")),
-                       QCommandLineOption(Json, QStringLiteral("Print one JSON object per file."))};
+    command.options = {QCommandLineOption(Notes, QStringLiteral("Carry the notes kept beside each file."))};
     command.run = runShare;
     return command;
 }
@@ -123,7 +121,7 @@ Subcommand unshareCommand()
                        "prints the path it wrote.");
     command.filesSyntax = QStringLiteral("CODE");
     command.maxFiles = 1;
-    command.options = {outputOption(), QCommandLineOption(Json, QStringLiteral("Print the result as JSON."))};
+    command.options = {outputOption()};
     command.run = runUnshare;
     return command;
 }

@@ -1,39 +1,29 @@
 #include "cli/DisplayOptions.h"
+#include "cli/JsonOutput.h"
 #include "cli/Subcommand.h"
 
 #include "core/compare/ShownValues.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace tw::cli {
 
 namespace {
 
-const QString Json = QStringLiteral("json");
-
-QByteArray jsonLine(const QString& path, const std::vector<shown::ShownValue>& values)
+QByteArray jsonOf(const QString& path, const std::vector<shown::ShownValue>& values)
 {
     QJsonArray rows;
-    for (const shown::ShownValue& value : values) {
-        if (!value.shown)
-            continue;
-        QJsonObject row{{QStringLiteral("caption"), value.caption},
-                        {QStringLiteral("shown"), value.text},
-                        {QStringLiteral("stored"), value.stored}};
-        if (value.number)
-            row.insert(QStringLiteral("number"), *value.number);
-        rows.append(row);
-    }
-    const QJsonObject file{{QStringLiteral("file"), path}, {QStringLiteral("values"), rows}};
-    return QJsonDocument(file).toJson(QJsonDocument::Compact) + '\n';
+    for (const shown::ShownValue& value : values)
+        if (value.shown)
+            rows.append(shownValueJson(value));
+    return jsonLine({{QStringLiteral("file"), path}, {QStringLiteral("values"), rows}});
 }
 
 int runShow(CliSession& session, const QCommandLineParser& parser, const QStringList& files)
 {
     const shown::ShowOptions options = displayChoice(parser);
-    const bool json = parser.isSet(Json);
+    const bool json = jsonChosen(parser);
     bool first = true;
     for (const QString& path : files) {
         const std::optional<SetupDocument> document = session.open(path);
@@ -41,7 +31,7 @@ int runShow(CliSession& session, const QCommandLineParser& parser, const QString
             continue;
         const std::vector<shown::ShownValue> values = shown::shownValues(*document, options);
         if (json) {
-            session.write(jsonLine(path, values));
+            session.write(jsonOf(path, values));
             continue;
         }
         // As head does: a title over each file's lines once there are several.
@@ -53,7 +43,8 @@ int runShow(CliSession& session, const QCommandLineParser& parser, const QString
         first = false;
         for (const shown::ShownValue& value : values)
             if (value.shown)
-                session.print(value.caption + QStringLiteral(": ") + value.text);
+                // A formula's name ends in a blank in the mod's table.
+                session.print(value.caption + QStringLiteral(": ") + value.text.trimmed());
     }
     return session.status();
 }
@@ -71,7 +62,6 @@ Subcommand showCommand()
                        "the car has, the differential, both angles, the clutches, both locking\n"
                        "percentages, the mod, the chassis and the formula.");
     command.options = displayOptions();
-    command.options << QCommandLineOption(Json, QStringLiteral("Print one JSON object per file."));
     command.run = runShow;
     return command;
 }

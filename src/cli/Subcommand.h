@@ -2,6 +2,7 @@
 // many files it takes, and the function that runs it over them. A new subcommand is one more entry.
 #pragma once
 
+#include "cli/CliConventions.h"
 #include "cli/CliSession.h"
 
 #include <QCommandLineOption>
@@ -32,12 +33,17 @@ struct Subcommand
     QString summary;     // one short line in the list of commands
     QString description; // what its own --help says it does
     QString filesSyntax = QStringLiteral("FILE...");
+    QString filesName = QStringLiteral("files");
+    QString filesHelp = QStringLiteral("Setup files; with --recursive also folders.");
     int minFiles = 1;
-    int maxFiles = -1; // no limit
+    int maxFiles = -1; // no limit; such a command also takes --recursive
     QList<QCommandLineOption> options;
     // Returns the exit status; throws UsageError for arguments it cannot run with.
     std::function<int(CliSession&, const QCommandLineParser&, const QStringList& files)> run;
 };
+
+// --json, which every command takes.
+bool jsonChosen(const QCommandLineParser& parser);
 
 // Every subcommand, in the order --help lists them.
 const std::vector<Subcommand>& subcommands();

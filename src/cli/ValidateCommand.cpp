@@ -1,44 +1,47 @@
+#include "cli/CliMessages.h"
+#include "cli/JsonOutput.h"
 #include "cli/Subcommand.h"
 
 #include "core/files/SetupValidation.h"
-#include "core/platform/Files.h"
-#include "core/platform/Paths.h"
 
-#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <new>
 
 namespace tw::cli {
 
 namespace {
 
-QStringList problemsOf(CliSession& session, const QString& path, const QByteArray& bytes)
+QStringList problemsOf(CliSession& session, const CliSession::ReadSetup& file)
 {
-    const QString fileProblem = fileops::fileProblem(bytes);
-    if (!fileProblem.isEmpty())
-        return {fileProblem};
-    const SetupImage image(bytes);
-    const QString title = paths::fileName(path);
-    QString reason;
-    const std::optional<int16_t> mod = session.modOf(title, image, reason);
-    if (!mod)
-        return {QStringLiteral("mod not detectable: ") + reason};
-    const document::ModData& data = session.modData(*mod);
-    return fileops::valueProblems(image, title, *mod, data.setup.table, data.gears);
+    if (file.read.reason == document::ReadReason::WrongSize)
+        return {messages::readProblem(file.read)};
+    const document::ModData& data = session.modData(file.mod);
+    return fileops::valueProblems(file.read.image, file.read.fileTitle, file.mod, data.setup.table, data.gears);
 }
 
-int runValidate(CliSession& session, const QCommandLineParser&, const QStringList& files)
+int runValidate(CliSession& session, const QCommandLineParser& parser, const QStringList& files)
 {
+    const bool json = jsonChosen(parser);
     for (const QString& path : files) {
-        const std::optional<QByteArray> bytes = files::readRegularFile(path);
-        if (!bytes) {
-            const bool missing = !QFileInfo::exists(paths::resolve(path));
-            session.fail(path, missing ? QStringLiteral("no such file") : QStringLiteral("cannot be read"));
-            continue;
+        try {
+            const std::optional<CliSession::ReadSetup> file = session.read(path, true);
+            if (!file)
+                continue;
+            const QStringList problems = problemsOf(session, *file);
+            if (!problems.isEmpty())
+                session.markDiffers();
+            if (json)
+                session.write(jsonLine({{QStringLiteral("file"), path},
+                                        {QStringLiteral("ok"), problems.isEmpty()},
+                                        {QStringLiteral("problems"), QJsonArray::fromStringList(problems)}}));
+            else
+                session.print(path + QStringLiteral(": ") +
+                              (problems.isEmpty() ? QStringLiteral("ok") : problems.join(QStringLiteral("; "))));
+        } catch (const std::bad_alloc&) {
+            // One file's problem; the batch goes on.
+            session.fail(path, messages::readProblem(document::ReadReason::CannotBeRead));
         }
-        const QStringList problems = problemsOf(session, path, *bytes);
-        if (!problems.isEmpty())
-            session.markFailed();
-        session.print(path + QStringLiteral(": ") +
-                      (problems.isEmpty() ? QStringLiteral("ok") : problems.join(QStringLiteral("; "))));
     }
     return session.status();
 }
@@ -51,10 +54,10 @@ Subcommand validateCommand()
     command.name = QStringLiteral("validate");
     command.summary = QStringLiteral("Check setup files against their mod's limits.");
     command.description =
-        QStringLiteral("Prints \"FILE: ok\", or \"FILE: \" and each problem: not a setup file, a wrong size,\n"
-                       "a mod that cannot be told, a value outside its limits or off its step grid, a\n"
-                       "gear set outside the gear table, a drivetrain value not on its list, a gear\n"
-                       "ratio that is not its gear set's. Exits with 1 when a file has a problem.");
+        QStringLiteral("Prints \"FILE: ok\", or \"FILE: \" and each problem: a wrong size, a value outside\n"
+                       "its limits or off its step grid, a gear set outside the gear table, a drivetrain\n"
+                       "value not on its list, a gear ratio that is not its gear set's. A file that is no\n"
+                       "setup file, or whose mod cannot be told, is a problem on standard error.");
     command.run = runValidate;
     return command;
 }

@@ -14,6 +14,6 @@ int main(int argc, char** argv)
     } catch (const std::exception& error) {
         // A data file of the program folder that cannot be read: no file of that mod can be handled.
         std::fprintf(stderr, "tunewright-cli: %s\n", error.what());
-        return tw::cli::ExitFailed;
+        return tw::cli::ExitFileFailed;
     }
 }

@@ -104,7 +104,7 @@ private slots:
         QFETCH(QString, error);
         QTemporaryDir out;
         const ShareRun unshare = shareCli({"unshare", code, "-o", out.path()});
-        QCOMPARE(unshare.status, 1);
+        QCOMPARE(unshare.status, 3);
         QCOMPARE(unshare.err, error);
         QVERIFY(unshare.out.isEmpty());
         QVERIFY(QDir(out.path()).isEmpty());

@@ -27,8 +27,10 @@ TempProgramDir::TempProgramDir()
 {
     QDir built(QStringLiteral(TW_BUILD_PROGRAM_DIR));
     for (const QFileInfo& info : built.entryInfoList(QDir::Files)) {
-        // The run command may have left a settings file beside the built program: tests start without one.
-        if (info.isExecutable() || info.fileName() == QLatin1String("Tunewright Program Settings.ini"))
+        // The run command may have left a settings file and a window state file beside the built program:
+        // tests start without them.
+        if (info.isExecutable() || info.fileName() == QLatin1String("Tunewright Program Settings.ini") ||
+            info.fileName() == QLatin1String("Tunewright Window State.ini"))
             continue;
         QFile::copy(info.absoluteFilePath(), m_dir.filePath(info.fileName()));
     }

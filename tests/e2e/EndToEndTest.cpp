@@ -25,6 +25,7 @@ const QString MessageTitle = QStringLiteral("^Tunewright$");
 // In the order of the File menu, separators skipped.
 enum FileMenuItem {
     Open = 1,
+    OpenRecent,
     SetupLibrary,
     Compare,
     History,

@@ -268,6 +268,24 @@ QString chassisCode(int modIndex, int chassis)
     return cell ? QString::fromLatin1(cell->code) : QString();
 }
 
+QStringList chassisCodes(const std::vector<int16_t>& mods)
+{
+    QStringList codes;
+    for (int16_t modIndex : mods)
+        for (int i = 0; i < chassisCount(modIndex); ++i)
+            if (!codes.contains(chassisCode(modIndex, i)))
+                codes << chassisCode(modIndex, i);
+    return codes;
+}
+
+std::optional<int16_t> chassisOfCode(int modIndex, const QString& code)
+{
+    for (int16_t i = 0; i < chassisCount(modIndex); ++i)
+        if (chassisCode(modIndex, i) == code)
+            return i;
+    return std::nullopt;
+}
+
 QString chassisName(int modIndex, int chassis)
 {
     const Chassis* cell = chassisCell(modIndex, chassis);
@@ -320,7 +338,7 @@ const std::array<int16_t, ModCount>& displayOrder()
 
 bool isModInstalled(const QString& installDir, int index)
 {
-    return paths::fileExists(installDir + executableName(index));
+    return paths::anyEntryMatches(installDir + executableName(index));
 }
 
 std::vector<int16_t> installedModIndexes(const QString& installDir)

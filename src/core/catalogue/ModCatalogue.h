@@ -46,6 +46,10 @@ QString gearDataFileName(int mod);
 int16_t chassisCount(int mod);
 QString chassisCode(int mod, int chassis); // empty for cells beyond the mod's chassis
 QString chassisName(int mod, int chassis);
+// The chassis codes of the mods, each once, in the order of the mods and their chassis.
+QStringList chassisCodes(const std::vector<int16_t>& mods);
+// The mod's chassis with this code; nothing when the mod has no such chassis.
+std::optional<int16_t> chassisOfCode(int mod, const QString& code);
 QStringList chassisNames(int mod); // the mod's chassis in index order, ChassisCount entries
 QStringList formulas(int mod);
 // Chassis code and the digit formula + 1, no dot: "lo1".

@@ -36,12 +36,8 @@ ModSelectorFill modSelectorFill(const ModSelectorState& state)
 
     fill.chassisIndex = state.chassisIndex;
     if (launcher) {
-        const QString code = launcher->extension.left(2);
-        for (int i = 0; i < fill.chassisCount; ++i)
-            if (chassisCode(state.modIndex, i) == code) {
-                fill.chassisSelection = i;
-                break;
-            }
+        if (const std::optional<int16_t> chassis = chassisOfCode(state.modIndex, launcher->extension.left(2)))
+            fill.chassisSelection = *chassis;
     } else if (state.chassisIndex < -1) {
         corrupted();
     } else {

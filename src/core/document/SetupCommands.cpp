@@ -38,7 +38,7 @@ void decodeInto(SetupContent& content, const SetupImage& image)
 {
     content.Image = image;
     content.AsymmetricChecked =
-        decodeSetup(image, content.SetupData, content.GearData, content.ModIndex).asymmetricChecked;
+        decodeIntoTable(image, content.SetupData, content.GearData, content.ModIndex).asymmetricChecked;
     selectDrivetrainPositions(content);
 }
 
@@ -48,26 +48,6 @@ UserMessage warningWithBeep(const QString& text)
 }
 
 } // namespace
-
-std::variant<SetupImage, UserMessage> readSetupCandidate(const QString& path)
-{
-    SetupImage buffer;
-    try {
-        if (fileops::readSetupBuffer(path, buffer))
-            return buffer;
-    } catch (const std::exception&) {
-        // Unreadable, or 1 to 3 bytes: something is wrong with the file itself.
-        return UserMessage{msg::SomethingWrong, MessageIcon::Information, {}, true};
-    }
-    return UserMessage{msg::NotASetupFile, MessageIcon::Information};
-}
-
-ModDetection detectMod(const QString& fileTitle, const SetupImage& image)
-{
-    if (const std::optional<int16_t> mod = fileops::modOfChassisCode(fileops::chassisCodeOfTitle(fileTitle)))
-        return {mod, std::nullopt};
-    return {std::nullopt, fileops::modYearDialogFor(image)};
-}
 
 ModData readModData(const QString& programDir, int16_t mod)
 {
@@ -99,13 +79,8 @@ DocumentResult openSetup(const OpenInput& input, const SetupDocument& current)
             throw RangeError("formula digit beyond the mod's formulas");
         decodeInto(opened, input.image);
 
-        const QString code = fileops::chassisCodeOfTitle(input.fileTitle);
-        opened.ChassisIndex = 0;
-        for (int i = 0; i < catalogue::chassisCount(input.mod); ++i)
-            if (catalogue::chassisCode(input.mod, i) == code) {
-                opened.ChassisIndex = static_cast<int16_t>(i);
-                break;
-            }
+        opened.ChassisIndex =
+            catalogue::chassisOfCode(input.mod, fileops::chassisCodeOfTitle(input.fileTitle)).value_or(0);
         opened.FormulaIndex = formula;
         opened.SetupFileName = input.fileTitle;
         opened.markUnchanged();

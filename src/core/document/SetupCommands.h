@@ -2,7 +2,7 @@
 // of another setup, reverse the sides, revert to the default, build the text report. Each takes a
 // document (and the program folder or installation where needed) and returns a new document or the
 // message that says why not; the document it was given is never touched. None asks the user: a question
-// is an argument (the mod a file belongs to) or is found out first (detectMod).
+// is an argument (the mod a file belongs to) or is found out first (readSetupForOpening).
 #pragma once
 
 #include "core/catalogue/DataFiles.h"
@@ -19,19 +19,6 @@ namespace tw::document {
 
 // A new document, or why there is none.
 using DocumentResult = std::variant<SetupDocument, UserMessage>;
-
-// The bytes of a file the user named, when they have a setup file's signature; else why not: no setup
-// file, or (with a beep) a file that cannot be read or is shorter than a signature.
-std::variant<SetupImage, UserMessage> readSetupCandidate(const QString& path);
-
-// The mod of a file from its name's chassis code; where the code is shared by several mods, the mod-year
-// question that decides it (mod stays empty), or neither when the file's rear wing keeps the current mod.
-struct ModDetection
-{
-    std::optional<int16_t> mod;
-    std::optional<ModYearDialog> question;
-};
-ModDetection detectMod(const QString& fileTitle, const SetupImage& image);
 
 // A mod's data files as read into a new document: for a batch that opens many files of one mod and
 // reads the files once.

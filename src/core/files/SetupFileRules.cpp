@@ -6,6 +6,7 @@
 #include "core/setup/SetupCodec.h"
 #include "core/setup/SetupFile.h"
 
+#include <QHash>
 #include <array>
 
 namespace tw::fileops {
@@ -85,10 +86,17 @@ QString chassisCodeOfTitle(const QString& fileTitle)
 
 std::optional<int16_t> modOfChassisCode(const QString& code)
 {
-    for (const CodeGroup& group : ModCodes)
-        if (QString::fromLatin1(group.codes).split(u' ').contains(code, Qt::CaseSensitive))
-            return group.mod;
-    return std::nullopt;
+    // Built once: a batch asks for every file.
+    static const QHash<QString, int16_t> modOfCode = [] {
+        QHash<QString, int16_t> mods;
+        for (const CodeGroup& group : ModCodes)
+            for (const QString& groupCode : QString::fromLatin1(group.codes).split(u' '))
+                if (!mods.contains(groupCode)) // the first group that holds a code keeps it
+                    mods.insert(groupCode, group.mod);
+        return mods;
+    }();
+    const auto found = modOfCode.constFind(code);
+    return found == modOfCode.cend() ? std::nullopt : std::optional<int16_t>(*found);
 }
 
 std::optional<ModYearDialog> modYearDialogFor(const SetupImage& image)
@@ -103,11 +111,7 @@ std::optional<ModYearDialog> modYearDialogFor(const SetupImage& image)
 
 QString BuildOpenFilter(const std::vector<int16_t>& mods)
 {
-    QStringList codes;
-    for (int16_t mod : mods)
-        for (int i = 0; i < catalogue::chassisCount(mod); ++i)
-            if (!codes.contains(catalogue::chassisCode(mod, i)))
-                codes << catalogue::chassisCode(mod, i);
+    const QStringList codes = catalogue::chassisCodes(mods);
     const auto patterns = [&codes](const QString& end) {
         QString list;
         for (const QString& code : codes)
@@ -209,7 +213,7 @@ void checkDrivetrainFits(const SetupDataTable& table, const GearDataTable& gears
 
 void checkShowable(const SetupImage& image, SetupDataTable table, const GearDataTable& gears, int16_t modIndex)
 {
-    decodeSetup(image, table, gears, modIndex);
+    decodeIntoTable(image, table, gears, modIndex);
     checkDrivetrainFits(table, gears);
 }
 

@@ -1,6 +1,7 @@
 #include "core/files/SetupValidation.h"
 
 #include "core/catalogue/ModCatalogue.h"
+#include "core/catalogue/WingRule.h"
 #include "core/editing/DisplayTables.h"
 #include "core/editing/DrivetrainLists.h"
 #include "core/editing/StepRules.h"
@@ -40,12 +41,13 @@ bool onGrid(float value, const SetupDataRow& row)
     return std::fabs(steps - std::round(steps)) <= GridTolerance;
 }
 
+// wingOffered: the car has this wing, so "no wing" is no value of it.
 void checkSteppedSlot(QStringList& problems, const SetupImage& image, int slot, const SetupDataTable& table,
-                      int16_t mod)
+                      int16_t mod, bool wingOffered = false)
 {
     const float value = readSlotValue(image, slot);
     const SetupDataRow& row = slotRow(table, slot);
-    if (setupslots::isWingSlot(slot) && value == NoWing)
+    if (setupslots::isWingSlot(slot) && value == NoWing && !wingOffered)
         return;
     const bool gearSet = setupslots::isGearSetSlot(slot);
     // Named only when wrong: most files of a batch have nothing to tell.
@@ -121,9 +123,15 @@ QStringList valueProblems(const SetupImage& image, const QString& fileTitle, int
     if (formula >= catalogue::formulas(mod).size())
         problems
             << QStringLiteral("formula digit %1 names no formula of %2").arg(formula + 1).arg(catalogue::modName(mod));
+    const catalogue::WingVisibility offered =
+        catalogue::wingVisibility(mod, catalogue::chassisOfCode(mod, chassisCodeOfTitle(fileTitle)).value_or(0));
+    const auto wingOffered = [&offered](int slot) {
+        const std::optional<bool>& own = slot == setupslots::FrontWingSlot ? offered.frontShown : offered.rearShown;
+        return offered.groupShown && own.value_or(false);
+    };
     for (int slot = 0; slot <= setupslots::RearWingSlot; ++slot)
         if (wings || !setupslots::isWingSlot(slot))
-            checkSteppedSlot(problems, image, slot, table, mod);
+            checkSteppedSlot(problems, image, slot, table, mod, setupslots::isWingSlot(slot) && wingOffered(slot));
     for (int slot = setupslots::FirstGearSetSlot; slot <= setupslots::LastGearSetSlot; ++slot)
         checkSteppedSlot(problems, image, slot, table, mod);
     for (int slot = setupslots::FirstRatioSlot; slot <= setupslots::LastRatioSlot; ++slot)

@@ -1,6 +1,7 @@
 #include "core/library/LibraryScan.h"
 
 #include "core/catalogue/ModCatalogue.h"
+#include "core/document/SetupFileReading.h"
 #include "core/files/SetupFileRules.h"
 #include "core/library/SetupNotes.h"
 #include "core/platform/Files.h"
@@ -18,19 +19,7 @@ namespace {
 
 using namespace catalogue;
 
-// The buttons of the two mod-year questions, in ModIndex order.
-const std::vector<int16_t> NewFormatChoices{Mod1967, Mod1965, Mod1966, Mod1969, Mod1969EX, Mod1967F2};
-const std::vector<int16_t> OldFormatChoices{Mod1967, Mod1965};
-
 constexpr int ProgressEvery = 256;
-
-bool hasChassisCode(int16_t mod, const QString& code)
-{
-    for (int i = 0; i < chassisCount(mod); ++i)
-        if (chassisCode(mod, i) == code)
-            return true;
-    return false;
-}
 
 // Each mod's text once, in the order of the mods, joined with " or ".
 QString joinedPerMod(const LibraryEntry& entry, const std::function<QString(int16_t)>& textOf)
@@ -62,10 +51,7 @@ bool cancelled(const std::atomic_bool* cancel)
 InstalledMods::InstalledMods(const QString& installDir) : mods(installedModIndexes(installDir))
 {
     std::sort(mods.begin(), mods.end());
-    for (int16_t mod : mods)
-        for (int i = 0; i < chassisCount(mod); ++i)
-            if (!codes.contains(chassisCode(mod, i)))
-                codes << chassisCode(mod, i);
+    codes = chassisCodes(mods);
 }
 
 bool hasSetupExtension(const QString& fileName, const InstalledMods& installed)
@@ -76,19 +62,14 @@ bool hasSetupExtension(const QString& fileName, const InstalledMods& installed)
 
 std::vector<int16_t> possibleMods(const QString& fileName, const SetupImage& image, const InstalledMods& installed)
 {
-    const QString code = fileops::chassisCodeOfTitle(fileName);
-    if (const std::optional<int16_t> mod = fileops::modOfChassisCode(code))
-        return {*mod};
+    document::ModCandidates candidates = document::modCandidates(fileName, image);
+    if (candidates.decidedByCode())
+        return candidates.mods;
     // Without a question Open keeps the mod it shows: any installed mod with this chassis.
-    std::vector<int16_t> choices = installed.mods;
-    if (const std::optional<ModYearDialog> dialog = fileops::modYearDialogFor(image))
-        choices = *dialog == ModYearDialog::NewFormat ? NewFormatChoices : OldFormatChoices;
-    std::vector<int16_t> mods;
-    for (int16_t mod : choices)
-        if (std::find(installed.mods.begin(), installed.mods.end(), mod) != installed.mods.end() &&
-            hasChassisCode(mod, code))
-            mods.push_back(mod);
-    return mods;
+    std::erase_if(candidates.mods, [&installed](int16_t mod) {
+        return std::find(installed.mods.begin(), installed.mods.end(), mod) == installed.mods.end();
+    });
+    return candidates.mods;
 }
 
 std::optional<LibraryEntry> entryOf(const QString& path, const QByteArray& bytes, const InstalledMods& installed)
@@ -179,10 +160,8 @@ QString modText(const LibraryEntry& entry)
 QString chassisText(const LibraryEntry& entry)
 {
     return joinedPerMod(entry, [&entry](int16_t mod) {
-        for (int i = 0; i < chassisCount(mod); ++i)
-            if (chassisCode(mod, i) == entry.chassisCode)
-                return chassisName(mod, i);
-        return QString();
+        const std::optional<int16_t> chassis = chassisOfCode(mod, entry.chassisCode);
+        return chassis ? chassisName(mod, *chassis) : QString();
     });
 }
 

@@ -8,9 +8,18 @@
 
 namespace tw::library {
 
+namespace {
+const QString NotesSuffix = QStringLiteral(".notes.txt");
+} // namespace
+
 QString notesPath(const QString& setupPath)
 {
-    return setupPath + QStringLiteral(".notes.txt");
+    return setupPath + NotesSuffix;
+}
+
+bool isNotesPath(const QString& path)
+{
+    return path.endsWith(NotesSuffix);
 }
 
 QString readNotes(const QString& setupPath)

@@ -7,6 +7,8 @@
 namespace tw::library {
 
 QString notesPath(const QString& setupPath);
+// True for a path notesPath gives.
+bool isNotesPath(const QString& path);
 // The notes of a setup; empty when it has none or they cannot be read.
 QString readNotes(const QString& setupPath);
 // Writes the notes in one step, or removes the notes file when they are blank. False when the disk

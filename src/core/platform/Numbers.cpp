@@ -119,6 +119,18 @@ double roundDecimals(double value, int places)
 {
     if (!std::isfinite(value) || value == 0.0)
         return value;
+    // Far from a half, the binary value rounds as its decimal form does, without formatting it.
+    constexpr double MagnitudeOfFastRounding = 1e11;
+    constexpr double FarFromAHalf = 1e-6;
+    if (places >= 0 && places <= 15 && std::fabs(value) < MagnitudeOfFastRounding) {
+        const double scale = std::pow(10.0, places);
+        const double scaled = std::fabs(value) * scale;
+        const double fraction = scaled - std::floor(scaled);
+        if (std::fabs(fraction - 0.5) > FarFromAHalf && scaled < MagnitudeOfFastRounding) {
+            const double magnitude = std::round(scaled) / scale;
+            return value < 0 ? -magnitude : magnitude;
+        }
+    }
     // Round on the value's 15-digit decimal form, so that 2.0125 rounds as the decimal it reads as.
     char text[32];
     std::snprintf(text, sizeof text, "%.14e", value);

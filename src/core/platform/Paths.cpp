@@ -112,7 +112,7 @@ QString resolve(const QString& path)
     return current;
 }
 
-bool fileExists(const QString& path)
+bool anyEntryMatches(const QString& path)
 {
     QString normal = normalize(path);
     if (normal.isEmpty())
@@ -129,7 +129,7 @@ bool fileExists(const QString& path)
                 .isEmpty();
 }
 
-QStringList listSubdirectories(const QString& dir)
+QStringList subdirectoryNames(const QString& dir)
 {
     const QString resolved = resolve(dir);
     if (resolved.isEmpty() || !QFileInfo(resolved).isDir())

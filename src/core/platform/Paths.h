@@ -22,9 +22,9 @@ QString directoryOf(const QString& path);
 // its parent that matches it without regard to case. Components that match nothing stay as given.
 QString resolve(const QString& path);
 // True when at least one entry matches the path; the last component may hold '*' and '?' wild cards.
-bool fileExists(const QString& path);
+bool anyEntryMatches(const QString& path);
 // Names of the subdirectories of a directory, hidden entries skipped, in a stable (sorted) order.
 // A directory that does not exist gives an empty list.
-QStringList listSubdirectories(const QString& dir);
+QStringList subdirectoryNames(const QString& dir);
 
 } // namespace tw::paths

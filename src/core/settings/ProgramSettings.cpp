@@ -151,7 +151,7 @@ int validateProgramSettings(const ProgramSettings& settings)
     return position;
 }
 
-bool writeProgramSettings(QIODevice& device, const ProgramSettings& settings)
+bool settingsWritten(QIODevice& device, const ProgramSettings& settings)
 {
     QByteArray out;
     bool quotable = true;
@@ -178,13 +178,13 @@ bool writeProgramSettings(QIODevice& device, const ProgramSettings& settings)
 bool saveProgramSettingsFile(const QString& programDir, const ProgramSettings& settings)
 {
     return files::replaceFile(settingsFilePath(programDir),
-                              [&settings](QIODevice& device) { return writeProgramSettings(device, settings); });
+                              [&settings](QIODevice& device) { return settingsWritten(device, settings); });
 }
 
 ProgramSettings loadProgramSettings(Dialogs& dialogs, const QString& programDir)
 {
     const QString path = settingsFilePath(programDir);
-    if (!paths::fileExists(path))
+    if (!paths::anyEntryMatches(path))
         return runFirstRun(dialogs, programDir);
     const std::optional<QByteArray> bytes = files::readRegularFile(path);
     if (!bytes)

@@ -57,7 +57,7 @@ void checkInstallHasPlayers(const QString& installDir);
 int validateProgramSettings(const ProgramSettings& settings);
 
 // One value per line, CR LF after each, texts quoted. False when the device refused a write or a flush.
-bool writeProgramSettings(QIODevice& device, const ProgramSettings& settings);
+bool settingsWritten(QIODevice& device, const ProgramSettings& settings);
 // Writes the file beside the program in one step: on any failure the old file stays as it was.
 bool saveProgramSettingsFile(const QString& programDir, const ProgramSettings& settings);
 

@@ -13,12 +13,12 @@ const QString SetupsName = QStringLiteral("Setups");
 
 QStringList ListSubdirectories(const QString& dir)
 {
-    return paths::listSubdirectories(dir);
+    return paths::subdirectoryNames(dir);
 }
 
 bool hasPlayersDirectory(const QString& installDir)
 {
-    return paths::fileExists(paths::join(installDir, PlayersName));
+    return paths::anyEntryMatches(paths::join(installDir, PlayersName));
 }
 
 QStringList listPlayers(const QString& installDir)
@@ -31,7 +31,7 @@ QStringList listTracks(const QString& installDir, const QString& player)
     return ListSubdirectories(paths::join({installDir, PlayersName, player, SetupsName}));
 }
 
-QString setupDirectory(const QString& installDir, const QString& player, const QString& track)
+QString setupDirectoryPath(const QString& installDir, const QString& player, const QString& track)
 {
     return paths::join({installDir, PlayersName, player, SetupsName, track});
 }

@@ -16,7 +16,7 @@ bool hasPlayersDirectory(const QString& installDir);
 QStringList listPlayers(const QString& installDir);
 QStringList listTracks(const QString& installDir, const QString& player);
 // installDir/Players/player/Setups/track; empty names are left out.
-QString setupDirectory(const QString& installDir, const QString& player, const QString& track);
+QString setupDirectoryPath(const QString& installDir, const QString& player, const QString& track);
 
 // The entry a refilled list shows for a saved position: the position itself when it is in the list,
 // else 0; -1 (no selection) for an empty list.

@@ -65,7 +65,8 @@ bool ratioMatchesGearSet(float ratio, const GearDataTable& gears, int gearSet)
     return gears.ratio(gearSet) == ratioAsCompared(ratio);
 }
 
-DecodeResult decodeSetup(const SetupImage& image, SetupDataTable& table, const GearDataTable& gears, int16_t modIndex)
+DecodeResult decodeIntoTable(const SetupImage& image, SetupDataTable& table, const GearDataTable& gears,
+                             int16_t modIndex)
 {
     for (int s = 0; s <= setupslots::ChassisHalfLast; ++s)
         slotRow(table, s).Current = readSlotValue(image, s);
@@ -74,9 +75,8 @@ DecodeResult decodeSetup(const SetupImage& image, SetupDataTable& table, const G
     for (int r = setupslots::FirstRatioSlot; r <= setupslots::LastRatioSlot; ++r)
         correctGearSet(table, gears, r);
 
-    requireSymmetryByte(image);
     DecodeResult result;
-    result.asymmetricChecked = image.readByte(setupslots::SymmetryByteOffset) == 0;
+    result.asymmetricChecked = sidesMayDiffer(image);
 
     const bool wings = setupslots::modHasWingFields(modIndex);
     for (int s : {setupslots::FrontWingSlot, setupslots::RearWingSlot})
@@ -92,6 +92,12 @@ float drivetrainValue(const SetupDataText& text, const setupslots::DrivetrainLis
     // As the float Minimum that places the list, so the value saved is the one the list shows.
     const int16_t lower = num::toInt16(num::readNumberF(text[row][1]));
     return static_cast<float>(lower + list.valueStep * position);
+}
+
+bool sidesMayDiffer(const SetupImage& image)
+{
+    requireSymmetryByte(image);
+    return image.readByte(setupslots::SymmetryByteOffset) == 0;
 }
 
 void EncodeSetup(SetupImage& image, const SetupDataTable& table, const SetupDataText& text,

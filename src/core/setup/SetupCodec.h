@@ -36,10 +36,15 @@ float readSlotValue(const SetupImage& image, int slot);
 // rounded to 3 decimals equals the set's RatioValue. RangeError for a set outside the gear table.
 bool ratioMatchesGearSet(float ratio, const GearDataTable& gears, int gearSet);
 
-DecodeResult decodeSetup(const SetupImage& image, SetupDataTable& table, const GearDataTable& gears, int16_t modIndex);
+DecodeResult decodeIntoTable(const SetupImage& image, SetupDataTable& table, const GearDataTable& gears,
+                             int16_t modIndex);
 
 void EncodeSetup(SetupImage& image, const SetupDataTable& table, const SetupDataText& text,
                  const DrivetrainPositions& drivetrain, bool asymmetricChecked, int16_t modIndex);
+
+// The image's symmetry byte: 0 means the sides may differ (Asymmetric Adjust). SetupFileError when the
+// image is too short to hold it.
+bool sidesMayDiffer(const SetupImage& image);
 
 // The value of a slot that a drop-down position stands for: lower limit (text field 2 of the slot's row,
 // as a 16-bit integer) + step x position.

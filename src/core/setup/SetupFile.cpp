@@ -7,7 +7,7 @@ namespace tw {
 
 bool FileExists(const QString& path)
 {
-    return paths::fileExists(path);
+    return paths::anyEntryMatches(path);
 }
 
 qint64 ReadSetupFile(const QString& path, SetupImage& image)

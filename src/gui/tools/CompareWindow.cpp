@@ -3,11 +3,14 @@
 #include "core/compare/TakeValues.h"
 #include "core/platform/Dialogs.h"
 #include "gui/tools/ComparisonModel.h"
+#include "gui/ui/TableCopy.h"
+#include "gui/ui/ToolWindowKeys.h"
 #include "gui/window/HandlerGuard.h"
 #include "gui/window/Render.h"
 #include "gui/window/ShownOptions.h"
 #include "gui/window/StartupForm.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -88,6 +91,14 @@ CompareWindow::CompareWindow(StartupForm& form, SetupDocument other, const QStri
     connect(m_useAll, &QPushButton::clicked, this, &CompareWindow::useAll);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
+    addToolWindowKeys(*this, QStringLiteral("Compare With"));
+    // Ctrl+C takes the selected rows whole, with the header, not the one cell a table view would copy.
+    auto* copy = new QAction(QStringLiteral("Copy"), this);
+    copy->setObjectName(QStringLiteral("CompareCopy"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, [this] { copySelectedRows(*m_table); });
+    addAction(copy);
     connect(&form, &StartupForm::documentShown, this, &CompareWindow::refresh);
 
     refresh();

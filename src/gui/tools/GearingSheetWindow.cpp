@@ -4,6 +4,7 @@
 #include "core/gearing/GearingSheetText.h"
 #include "core/platform/ProgramEnd.h"
 #include "gui/tools/GearingSheetModel.h"
+#include "gui/ui/ToolWindowKeys.h"
 #include "gui/window/HandlerGuard.h"
 #include "gui/window/StartupForm.h"
 
@@ -97,6 +98,7 @@ GearingSheetWindow::GearingSheetWindow(StartupForm& owner)
     copyShortcut->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(copyShortcut, &QAction::triggered, this, &GearingSheetWindow::copyTable);
     addAction(copyShortcut);
+    addToolWindowKeys(*this, QStringLiteral("Gearing Sheet"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_caption);

@@ -10,6 +10,7 @@
 #include "gui/tools/CopyToTrackDialog.h"
 #include "gui/tools/HistoryKeeper.h"
 #include "gui/tools/HistoryWindow.h"
+#include "gui/ui/ToolWindowKeys.h"
 #include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
 #include "gui/window/HandlerGuard.h"
@@ -214,6 +215,8 @@ void SetupLibraryWindow::connectControls()
     connect(f5, &QShortcut::activated, this, &SetupLibraryWindow::refresh);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    addToolWindowKeys(*this, QStringLiteral("Setup Library"));
+    searchLeadsInto(*Search, *List);
 
     // Enter and a double click both activate a row.
     connect(List, &QAbstractItemView::activated, this, &SetupLibraryWindow::openCurrent);
@@ -411,7 +414,7 @@ void SetupLibraryWindow::copyToTrack(const QString& player, const QString& track
 {
     saveNotes();
     Dialogs& dialogs = m_form.context().dialogs;
-    const QString folder = paths::resolve(install::setupDirectory(m_scanner.installDir(), player, track));
+    const QString folder = paths::resolve(install::setupDirectoryPath(m_scanner.installDir(), player, track));
     for (const QString& source : selectedPaths()) {
         const QString name = paths::fileName(source);
         const QString target = paths::join(folder, name);

@@ -79,7 +79,7 @@ void ShareCommands::warn(const QString& text)
 QString ShareCommands::trackFolder() const
 {
     const SetupPlace place = m_setup.place();
-    return install::setupDirectory(place.installDir, place.player, place.track);
+    return install::setupDirectoryPath(place.installDir, place.player, place.track);
 }
 
 QString ShareCommands::currentNotes() const

@@ -115,6 +115,7 @@ struct FormControls
     QAction* MnuShortFormat = nullptr; // checkable
     QAction* MnuLongFormat = nullptr;  // checkable, checked at start
     QAction* MnuHelp2 = nullptr;
+    QAction* MnuShortcuts = nullptr;
     QAction* MnuAbout = nullptr;
     QAction* MnuUndo = nullptr; // the undo history's own actions
     QAction* MnuRedo = nullptr;

@@ -1,5 +1,7 @@
 #include "gui/ui/FrmModYear.h"
 
+#include "core/catalogue/ModCatalogue.h"
+#include "core/files/ModYearChoices.h"
 #include "gui/ui/ControlStyle.h"
 #include "gui/ui/Twips.h"
 
@@ -18,8 +20,9 @@ constexpr int ButtonHeightTwips = 372;
 
 } // namespace
 
-FrmModYear::FrmModYear(const char* name, QSize clientTwips, const QString& message, QRect labelTwips, QRect groupTwips,
-                       std::initializer_list<ModYearButton> buttons, QWidget* parent)
+FrmModYear::FrmModYear(const char* name, ModYearDialog question, QSize clientTwips, const QString& message,
+                       QRect labelTwips, QRect groupTwips, std::initializer_list<ModYearButton> buttons,
+                       QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(name);
@@ -40,8 +43,10 @@ FrmModYear::FrmModYear(const char* name, QSize clientTwips, const QString& messa
     Frame1->setObjectName("Frame1");
     placeTwips(Frame1, groupTwips.x(), groupTwips.y(), groupTwips.width(), groupTwips.height());
 
+    auto choice = fileops::modYearChoices(question).begin();
     for (const ModYearButton& layout : buttons) {
-        auto* button = new QPushButton(layout.caption, Frame1);
+        const int16_t mod = layout.shown ? *choice++ : layout.hiddenMod;
+        auto* button = new QPushButton(catalogue::modName(mod), Frame1);
         button->setObjectName(QString("Command1_%1").arg(layout.index));
         button->setAutoDefault(false);
         placeTwips(button, layout.left, layout.top, 852, 372);
@@ -49,8 +54,8 @@ FrmModYear::FrmModYear(const char* name, QSize clientTwips, const QString& messa
         // out of the keyboard's reach, so a short file cannot be taken for a 1966 or 1969 one.
         button->setVisible(layout.shown);
         Command1[layout.index] = button;
-        m_modIndex[layout.index] = layout.modIndex;
-        connect(button, &QPushButton::clicked, this, [this, mod = layout.modIndex] {
+        m_modIndex[layout.index] = mod;
+        connect(button, &QPushButton::clicked, this, [this, mod] {
             m_result = mod;
             accept();
         });
@@ -70,25 +75,25 @@ int16_t FrmModYear::modIndexOf(int index) const
 }
 
 FrmModYear1::FrmModYear1(QWidget* parent)
-    : FrmModYear("FrmModYear1", QSize(7488, 2508), ModYearNewFormatMessage, QRect(360, 360, 6732, 612),
-                 QRect(360, 1200, 6732, 972),
-                 {{0, "1965", 1, 240, 360, true},
-                  {1, "1966", 2, 1320, 360, true},
-                  {2, "1967", 0, 2400, 360, true},
-                  {5, "1967F2", 6, 3480, 360, true},
-                  {3, "1969", 3, 4560, 360, true},
-                  {4, "1969EX", 5, 5640, 360, true}},
+    : FrmModYear("FrmModYear1", ModYearDialog::NewFormat, QSize(7488, 2508), ModYearNewFormatMessage,
+                 QRect(360, 360, 6732, 612), QRect(360, 1200, 6732, 972),
+                 {{0, 240, 360, true},
+                  {1, 1320, 360, true},
+                  {2, 2400, 360, true},
+                  {5, 3480, 360, true},
+                  {3, 4560, 360, true},
+                  {4, 5640, 360, true}},
                  parent)
 {
 }
 
 FrmModYear2::FrmModYear2(QWidget* parent)
-    : FrmModYear("FrmModYear2", QSize(3240, 3144), ModYearOldFormatMessage, QRect(360, 360, 2532, 1332),
-                 QRect(360, 1920, 2532, 972),
-                 {{0, "1965", 1, 240, 360, true},
-                  {2, "1967", 0, 1440, 360, true},
-                  {1, "1966", 2, 600, 3480, false},
-                  {3, "1969", 3, 1680, 3480, false}},
+    : FrmModYear("FrmModYear2", ModYearDialog::OldFormat, QSize(3240, 3144), ModYearOldFormatMessage,
+                 QRect(360, 360, 2532, 1332), QRect(360, 1920, 2532, 972),
+                 {{0, 240, 360, true},
+                  {2, 1440, 360, true},
+                  {1, 600, 3480, false, catalogue::Mod1966},
+                  {3, 1680, 3480, false, catalogue::Mod1969}},
                  parent)
 {
 }

@@ -3,6 +3,8 @@
 // and closes the dialog; Cancel, Escape or closing it leaves no result.
 #pragma once
 
+#include "core/platform/Dialogs.h"
+
 #include <QDialog>
 
 #include <array>
@@ -22,14 +24,14 @@ inline const QString ModYearOldFormatMessage =
     QStringLiteral("Tunewright cannot determine which mod this setup file is for, but it is definitely a 1965 or "
                    "1967 file in the old format.  Please select the mod year.");
 
-// One button of the Command1 array.
+// Where one button of the Command1 array stands. The shown buttons, left to right, offer the mods of
+// the dialog's question in the order modYearChoices gives them; a hidden one names its own mod.
 struct ModYearButton
 {
     int index; // Command1 index
-    const char* caption;
-    int16_t modIndex;
     int left, top;
     bool shown;
+    int16_t hiddenMod = -1;
 };
 
 class FrmModYear : public QDialog
@@ -47,8 +49,8 @@ public:
     int16_t modIndexOf(int index) const;
 
 protected:
-    FrmModYear(const char* name, QSize clientTwips, const QString& message, QRect labelTwips, QRect groupTwips,
-               std::initializer_list<ModYearButton> buttons, QWidget* parent);
+    FrmModYear(const char* name, ModYearDialog question, QSize clientTwips, const QString& message, QRect labelTwips,
+               QRect groupTwips, std::initializer_list<ModYearButton> buttons, QWidget* parent);
 
 private:
     std::array<int16_t, 6> m_modIndex{};

@@ -63,7 +63,7 @@ void buildMainMenu(QMainWindow& window, FormControls& c)
          {nullptr, nullptr, nullptr},
          {&FormControls::MnuSave, "MnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
          {&FormControls::MnuSaveAs, "MnuSaveAs", "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-         {&FormControls::MnuNew, "MnuNew", "&New"},
+         {&FormControls::MnuNew, "MnuNew", "&New", QKeySequence::New},
          {nullptr, nullptr, nullptr},
          {&FormControls::MnuRevert, "MnuRevert", "&Revert To Default"},
          {nullptr, nullptr, nullptr},
@@ -99,6 +99,7 @@ void buildMainMenu(QMainWindow& window, FormControls& c)
     c.MnuHelp = addMenu(nullptr, bar, "MnuHelp", "&Help");
     addItems(c.MnuHelp, c,
              {{&FormControls::MnuHelp2, "MnuHelp2", "&Help", QKeySequence(Qt::Key_F1)},
+              {&FormControls::MnuShortcuts, "MnuShortcuts", "&Keyboard Shortcuts"},
               {&FormControls::MnuAbout, "MnuAbout", "&About"}});
 }
 

@@ -47,7 +47,7 @@ void ChartView::DrawTorqueChart(int16_t modIndex, int16_t chassisIndex)
     if (m_held)
         m_heldTorque = Car{modIndex, chassisIndex};
     else
-        drawTorqueChart({modIndex, chassisIndex});
+        drawTorqueChartFor({modIndex, chassisIndex});
 }
 
 void ChartView::DrawSpeedBandsChart(int16_t modIndex, int16_t chassisIndex)
@@ -62,12 +62,12 @@ void ChartView::releaseDrawing()
 {
     m_held = false;
     if (const std::optional<Car> car = std::exchange(m_heldTorque, std::nullopt))
-        drawTorqueChart(*car);
+        drawTorqueChartFor(*car);
     if (const std::optional<Car> car = std::exchange(m_heldSpeedBands, std::nullopt))
         drawSpeedBandsChart(*car);
 }
 
-void ChartView::drawTorqueChart(Car car)
+void ChartView::drawTorqueChartFor(Car car)
 {
     m_ctx.state.trace("DrawTorqueChart");
     try {

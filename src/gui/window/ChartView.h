@@ -41,7 +41,7 @@ private:
         int16_t modIndex;
         int16_t chassisIndex;
     };
-    void drawTorqueChart(Car car);
+    void drawTorqueChartFor(Car car);
     void drawSpeedBandsChart(Car car);
     charts::ChartScale scale() const;
 

@@ -72,7 +72,7 @@ void Directories::Combo5_Click()
 QString Directories::SetupDirectory() const
 {
     const FormState& s = m_ctx.state;
-    return install::setupDirectory(s.InstallDir, s.PlayerShown, s.TrackShown);
+    return install::setupDirectoryPath(s.InstallDir, s.PlayerShown, s.TrackShown);
 }
 
 } // namespace tw

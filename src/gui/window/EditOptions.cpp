@@ -1,6 +1,7 @@
 #include "gui/window/EditOptions.h"
 
 #include "core/editing/LinkedOptions.h"
+#include "core/setup/SetupCodec.h"
 #include "gui/ui/ControlHelpers.h"
 #include "gui/ui/FormControls.h"
 #include "gui/window/FormState.h"
@@ -88,9 +89,8 @@ void EditOptions::SpringStiffnessProportional_Click()
 void EditOptions::ShowSymmetryFromImage()
 {
     FormState& s = m_ctx.state;
-    const bool sidesKeptEqual = s.Document.Image.readByte(setupslots::SymmetryByteOffset) != 0;
-    s.Document.AsymmetricChecked = !sidesKeptEqual;
-    setCheck(m_ctx.controls.AsymmetricCheck, !sidesKeptEqual);
+    s.Document.AsymmetricChecked = sidesMayDiffer(s.Document.Image);
+    setCheck(m_ctx.controls.AsymmetricCheck, s.Document.AsymmetricChecked);
 }
 
 } // namespace tw

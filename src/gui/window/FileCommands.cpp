@@ -5,6 +5,7 @@
 #include "core/catalogue/CatalogueErrors.h"
 #include "core/catalogue/ModCatalogue.h"
 #include "core/document/SetupCommands.h"
+#include "core/document/SetupFileReading.h"
 #include "core/files/FileMessages.h"
 #include "core/files/SetupFileRules.h"
 #include "core/files/TextReport.h"
@@ -77,30 +78,27 @@ bool FileCommands::saveFirstIfWanted()
 
 std::optional<SetupImage> FileCommands::readChosenFile(const QString& path, bool forImport)
 {
-    std::variant<SetupImage, UserMessage> read = document::readSetupCandidate(path);
-    if (const UserMessage* failure = std::get_if<UserMessage>(&read)) {
-        // To an import, a file it cannot read is no setup file either.
-        m_ctx.dialogs.show(forImport ? UserMessage{msg::NotASetupFile, MessageIcon::Information} : *failure);
-        return std::nullopt;
-    }
-    return std::get<SetupImage>(std::move(read));
+    document::SetupFileRead read = document::readSetupForOpening(path, paths::fileName(path));
+    // A size that does not fit a mod is found by what reads the file for that mod.
+    if (read.ok() || read.reason == document::ReadReason::WrongSize)
+        return std::move(read.image);
+    // To an import, a file it cannot read is no setup file either.
+    m_ctx.dialogs.show(forImport ? UserMessage{msg::NotASetupFile, MessageIcon::Information} : read.message);
+    return std::nullopt;
 }
 
 std::optional<int16_t> FileCommands::modOfFile(const QString& fileTitle, const SetupImage& image)
 {
-    FormState& s = m_ctx.state;
-    const document::ModDetection detected = document::detectMod(fileTitle, image);
-    int16_t mod = s.Document.ModIndex;
-    if (detected.mod) {
-        mod = *detected.mod;
-    } else if (detected.question) {
-        // Closing the question without a choice cancels: the file would be read with another mod's limits.
-        const std::optional<int16_t> chosen = m_ctx.dialogs.chooseModYear(*detected.question);
-        if (!chosen)
-            return std::nullopt;
-        mod = *chosen;
-    }
-    return mod;
+    const document::ModCandidates candidates = document::modCandidates(fileTitle, image);
+    if (candidates.decidedByCode())
+        return candidates.mods.front();
+    if (candidates.keepsShownMod)
+        return m_ctx.state.Document.ModIndex;
+    // The mod-year question was answered when the file was opened; a reload keeps that answer.
+    if (m_reloadMod)
+        return *m_reloadMod;
+    // Closing the question without a choice cancels: the file would be read with another mod's limits.
+    return m_ctx.dialogs.chooseModYear(*candidates.question);
 }
 
 bool FileCommands::modIsInstalled(int16_t mod)
@@ -127,21 +125,30 @@ void FileCommands::openSetupFile(const QString& path)
         openChosenFile(path, paths::fileName(path));
 }
 
+void FileCommands::reloadSetupFile(const QString& path)
+{
+    // The mod-year question was answered when the file was opened; a reload keeps that answer.
+    m_reloadMod = m_ctx.state.Document.ModIndex;
+    openChosenFile(path, paths::fileName(path));
+    m_reloadMod.reset();
+}
+
 std::optional<SetupDocument> FileCommands::openedDocument(const QString& path, const QString& fileTitle, ModCheck check)
 {
-    const std::optional<SetupImage> image = readChosenFile(path, false);
-    if (!image)
-        return std::nullopt;
-    const std::optional<int16_t> mod = modOfFile(fileTitle, *image);
-    if (!mod || (check == ModCheck::Installed && !modIsInstalled(*mod)))
-        return std::nullopt;
-    const document::DocumentResult opened = document::openSetup(
-        {m_ctx.platform.programDirectory(), QString(), fileTitle, *image, *mod}, m_ctx.state.Document);
-    if (const UserMessage* failure = std::get_if<UserMessage>(&opened)) {
-        m_ctx.dialogs.show(*failure);
+    const document::SetupFileRead read = document::readSetupForOpening(path, fileTitle);
+    if (!read.ok()) {
+        m_ctx.dialogs.show(read.message);
         return std::nullopt;
     }
-    return std::get<SetupDocument>(opened);
+    const std::optional<int16_t> mod = modOfFile(fileTitle, read.image);
+    if (!mod)
+        return std::nullopt;
+    const QString installDir = check == ModCheck::Installed ? m_ctx.state.InstallDir : QString();
+    const document::OpenedFile opened = document::openAsMod(
+        {m_ctx.platform.programDirectory(), installDir, fileTitle, read.image, *mod}, m_ctx.state.Document);
+    if (!opened.document)
+        m_ctx.dialogs.show(opened.message);
+    return opened.document;
 }
 
 void FileCommands::openChosenFile(const QString& path, const QString& fileTitle)

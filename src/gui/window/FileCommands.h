@@ -25,6 +25,9 @@ public:
     // Opens a file named without the open dialog (dropped on the window, picked in the setup library)
     // exactly as Open does once its dialog has given the file: the same questions, checks and messages.
     void openSetupFile(const QString& path);
+    // Opens path again as it is on disk now, without the save-first question (the user has agreed to
+    // drop unsaved edits) and without the mod-year question (the mod stays).
+    void reloadSetupFile(const QString& path);
     void MnuSave_Click();
     void MnuSaveAs_Click();
     void MnuShortFormat_Click();
@@ -71,6 +74,7 @@ private:
     void quitUnlessDeclined();
 
     FormContext& m_ctx;
+    std::optional<int16_t> m_reloadMod; // set while a reload opens the file again
 };
 
 } // namespace tw

@@ -2,11 +2,15 @@
 
 #include "core/platform/Dialogs.h"
 #include "core/platform/Platform.h"
-#include "gui/ui/About.h"
+#include "gui/ui/AboutDialog.h"
+#include "gui/ui/FormControls.h"
 #include "gui/ui/FrmHelp.h"
 #include "gui/ui/Resources.h"
+#include "gui/ui/ShortcutsWindow.h"
 
-#include <QDir>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
 
 namespace tw {
 
@@ -17,12 +21,20 @@ void HelpAbout::MnuHelp2_Click()
 
 void HelpAbout::MnuAbout_Click()
 {
-    const VersionInfo version = m_ctx.platform.version();
-    const QString history = m_ctx.platform.historyDatabasePath();
-    const QString text = history.isEmpty() ? aboutText(version)
-                                           : aboutText(version) + QStringLiteral("\n\nSetup history: ") +
-                                                 QDir::toNativeSeparators(history);
-    m_ctx.dialogs.message(text, MessageIcon::Information, version.title);
+    auto* about =
+        new AboutDialog(m_ctx.platform.version(), m_ctx.platform.historyDatabasePath(), m_ctx.controls.window);
+    about->open();
+}
+
+void HelpAbout::MnuShortcuts_Click()
+{
+    // One list at a time, brought forward when asked for again.
+    static QPointer<ShortcutsWindow> shown;
+    if (!shown)
+        shown = new ShortcutsWindow(*m_ctx.controls.window->menuBar(), m_ctx.controls.window);
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
 }
 
 } // namespace tw

@@ -1,4 +1,4 @@
-// The Help menu: the help window with the manual, and the about message.
+// The Help menu: the help window with the manual, the keyboard shortcuts and the about window.
 #pragma once
 
 #include "gui/window/FormContext.h"
@@ -12,6 +12,7 @@ public:
 
     void MnuHelp2_Click();
     void MnuAbout_Click();
+    void MnuShortcuts_Click();
 
 private:
     FormContext& m_ctx;

@@ -94,7 +94,7 @@ void InstallManager::Combo7_Click()
     m_ctx.loader->LoadModData();
     m_ctx.loader->LoadStartingSetup();
     // The new setup's symmetry byte does not set Asymmetric Adjust here: the box keeps its state.
-    decodeSetup(s.Document.Image, s.Document.SetupData, s.Document.GearData, s.Document.ModIndex);
+    decodeIntoTable(s.Document.Image, s.Document.SetupData, s.Document.GearData, s.Document.ModIndex);
     m_ctx.mods->FillModSelectors();
     // UnitsIndex is English now; the option buttons and the speed bands chart follow it.
     selectOption(c.OptUnits[0]);

@@ -118,7 +118,7 @@ void SetupLoader::DecodeSetup()
 {
     FormState& s = m_ctx.state;
     const DecodeResult result =
-        tw::decodeSetup(s.Document.Image, s.Document.SetupData, s.Document.GearData, s.Document.ModIndex);
+        tw::decodeIntoTable(s.Document.Image, s.Document.SetupData, s.Document.GearData, s.Document.ModIndex);
     setCheck(m_ctx.controls.AsymmetricCheck, result.asymmetricChecked);
 }
 

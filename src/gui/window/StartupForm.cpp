@@ -20,11 +20,13 @@
 #include "gui/window/DrivetrainSelectors.h"
 #include "gui/window/EditOptions.h"
 #include "gui/window/FileCommands.h"
+#include "gui/window/FileWatch.h"
 #include "gui/window/HandlerGuard.h"
 #include "gui/window/HelpAbout.h"
 #include "gui/window/InstallManager.h"
 #include "gui/window/ModSelection.h"
 #include "gui/window/OpenSetup.h"
+#include "gui/window/RecentFilesMenu.h"
 #include "gui/window/Render.h"
 #include "gui/window/SetupLoader.h"
 #include "gui/window/SetupNotesLine.h"
@@ -39,6 +41,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -120,7 +123,28 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     connect(this, &StartupForm::documentShown, this, [this] { ShowSetupNotes(*m_ctx); });
     connect(m_controls.scaledArea, &ScaledArea::scaled, this, &StartupForm::followScale);
     connect(this, &StartupForm::documentShown, this, [this] { showSaveTarget(*m_ctx); });
+    watchFiles();
     setAcceptDrops(true);
+}
+
+void StartupForm::watchFiles()
+{
+    m_recentFiles =
+        new RecentFilesMenu(*m_controls.MnuFile, m_controls.MnuSetupLibrary, m_ctx->platform.programDirectory(),
+                            m_ctx->dialogs, [this](const QString& path) { openAsUser(path); });
+    connect(m_openSetup, &OpenSetup::setupOpened, m_recentFiles, &RecentFilesMenu::remember);
+    connect(m_openSetup, &OpenSetup::setupSaved, m_recentFiles, [this](const QString& path) {
+        // Copy To Track writes other files than the one being edited.
+        if (QFileInfo(path).canonicalFilePath() == m_openSetup->place().filePath)
+            m_recentFiles->remember(path);
+    });
+    m_fileWatch = new FileWatch(
+        *this, *m_openSetup, m_ctx->dialogs, [this] { return m_state.Document.isModified(); },
+        [this](const QString& path) {
+            runUserAction(QStringLiteral("Reload"), [this, &path] {
+                runUserHandler(*m_ctx, [this, &path] { m_handlers->files.reloadSetupFile(path); });
+            });
+        });
 }
 
 StartupForm::~StartupForm() = default;
@@ -195,6 +219,7 @@ void StartupForm::connectHandlers()
         {c.MnuShortFormat, [&h] { h.files.MnuShortFormat_Click(); }},
         {c.MnuLongFormat, [&h] { h.files.MnuLongFormat_Click(); }},
         {c.MnuHelp2, [&h] { h.help.MnuHelp2_Click(); }},
+        {c.MnuShortcuts, [&h] { h.help.MnuShortcuts_Click(); }},
         {c.MnuAbout, [&h] { h.help.MnuAbout_Click(); }},
     };
     for (const auto& [action, handler] : menu)
@@ -291,8 +316,13 @@ void StartupForm::dropEvent(QDropEvent* event)
     if (!path)
         return;
     event->acceptProposedAction();
+    openAsUser(*path);
+}
+
+void StartupForm::openAsUser(const QString& path)
+{
     runUserAction(QStringLiteral("Open"),
-                  [this, &path] { runUserHandler(*m_ctx, [this, &path] { m_handlers->files.openSetupFile(*path); }); });
+                  [this, &path] { runUserHandler(*m_ctx, [this, &path] { m_handlers->files.openSetupFile(path); }); });
 }
 
 void StartupForm::SelectSavedUnits()
@@ -334,6 +364,9 @@ void StartupForm::Form_Load()
     h.display.RefreshAllValues();
     h.charts.releaseDrawing();
 
+    // A file a launcher or a file manager named is one the user opened.
+    if (s.StartedWithFile)
+        m_recentFiles->remember(s.CommandLine);
     s.StartedWithFile = 0;
     s.TrackSelectArmed = -1;
     s.InstallSelectArmed = -1;

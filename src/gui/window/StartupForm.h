@@ -25,6 +25,8 @@
 namespace tw {
 
 class CompareCommand;
+class FileWatch;
+class RecentFilesMenu;
 class OpenSetup;
 class DocumentHistory;
 struct ResolutionScale;
@@ -49,6 +51,8 @@ public:
     DocumentHistory& history() { return *m_history; }
     // What the tool windows see of the setup being edited.
     OpenSetup& openSetup() { return *m_openSetup; }
+    RecentFilesMenu& recentFiles() { return *m_recentFiles; }
+    FileWatch& fileWatch() { return *m_fileWatch; }
     // One user action, from this window or a tool window beside it (guard it with runUserHandler): runs
     // it, records the undo step it made under name ("Use Other Value"), shows the title and emits
     // documentShown.
@@ -69,6 +73,9 @@ private:
     void buildEditMenu();
     // The user resized the window: the charts take the new factors and are drawn again at the new size.
     void followScale(const ResolutionScale& scale);
+    // Opens a file named without the open dialog as one user action, as Open would.
+    void openAsUser(const QString& path);
+    void watchFiles();
 
     FormState m_state;
     FormControls m_controls;
@@ -79,6 +86,8 @@ private:
     bool m_loaded = false; // Form_Load has run to its end
     CompareCommand* m_compare = nullptr;
     OpenSetup* m_openSetup = nullptr;
+    RecentFilesMenu* m_recentFiles = nullptr;
+    FileWatch* m_fileWatch = nullptr;
 };
 
 } // namespace tw

@@ -58,7 +58,7 @@ QStringList shownAndSaved(const QString& programDir)
     SetupImage image;
     loadDefaultSetup(programDir, Mod1967, image);
     SetupDataTable table = data.table;
-    const DecodeResult decoded = decodeSetup(image, table, gears, Mod1967);
+    const DecodeResult decoded = decodeIntoTable(image, table, gears, Mod1967);
 
     QStringList seen;
     for (int s = 0; s < setupslots::SlotCount; ++s)

@@ -44,7 +44,7 @@ bool onGrid(float value, const SetupDataRow& row)
 void checkSetup(const SetupImage& image, const ModTables& t, int mod)
 {
     SetupDataTable table = t.data.table;
-    const DecodeResult decoded = decodeSetup(image, table, t.gears, int16_t(mod));
+    const DecodeResult decoded = decodeIntoTable(image, table, t.gears, int16_t(mod));
     QVERIFY(!decoded.asymmetricChecked || image.readByte(260) == 0);
     for (int s = 0; s < setupslots::SlotCount; ++s) {
         if (s >= setupslots::FirstRatioSlot && s <= setupslots::LastRatioSlot)
@@ -177,7 +177,7 @@ private slots:
         SetupImage image;
         loadDefaultSetup(m_program.path(), mod, image);
         SetupDataTable table = t.data.table;
-        decodeSetup(image, table, t.gears, int16_t(mod));
+        decodeIntoTable(image, table, t.gears, int16_t(mod));
 
         const int entry = EngineEntry(0, 0);
         const float maxRpm = charts::chassisConstant(charts::MaxRpm, entry, mod);

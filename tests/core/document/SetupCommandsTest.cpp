@@ -5,6 +5,7 @@
 
 #include "core/catalogue/ModCatalogue.h"
 #include "core/document/SetupCommands.h"
+#include "core/document/SetupFileReading.h"
 #include "core/files/FileMessages.h"
 #include "core/setup/SlotTable.h"
 
@@ -19,8 +20,8 @@ namespace {
 SetupDocument openDefault(const TempProgramDir& program, int16_t mod)
 {
     const QString name = catalogue::defaultSetupFileName(mod);
-    const auto image = document::readSetupCandidate(program.file(name));
-    const auto opened = document::openSetup({program.path(), {}, name, std::get<SetupImage>(image), mod}, {});
+    const auto read = document::readSetupForOpening(program.file(name), name);
+    const auto opened = document::openSetup({program.path(), {}, name, read.image, mod}, {});
     return std::get<SetupDocument>(opened);
 }
 
@@ -47,11 +48,6 @@ private slots:
     {
         const TempProgramDir program;
         QTemporaryDir scratch;
-        const QString tiny = scratch.filePath("x.lo1");
-        writeFile(tiny, "PG");
-        QCOMPARE(std::get<UserMessage>(document::readSetupCandidate(tiny)).text, msg::SomethingWrong);
-        writeFile(tiny, "not a setup");
-        QCOMPARE(std::get<UserMessage>(document::readSetupCandidate(tiny)).text, msg::NotASetupFile);
 
         const SetupDocument opened = openDefault(program, 0);
         // A short image: the 1969 tables cannot read it.

@@ -29,7 +29,7 @@ SetupContent default1967(const QString& programDir, int16_t chassis)
     setup.SetupData = data.table;
     setup.SetupText = data.text;
     catalogue::loadGearData(programDir, 0, setup.GearData);
-    decodeSetup(setup.Image, setup.SetupData, setup.GearData, 0);
+    decodeIntoTable(setup.Image, setup.SetupData, setup.GearData, 0);
     const setupslots::DrivetrainList& list = editor::drivetrainList(0);
     const int items = static_cast<int>(editor::drivetrainItems(setup.SetupData, setup.GearData, list).size());
     setup.Drivetrain.position[0] = editor::drivetrainPosition(setup.SetupData, list, items);

@@ -28,11 +28,12 @@ private slots:
                                 chassisText(e), formulaText(e), formatText(e), e.notesLine}
                         .join(" | ");
         const QStringList expected{
-            "Ann | Monza | fast.lo1 | 1967 or 1965 | Lotus 49-Ford V8 DFV or Lotus 33-Climax V8 | F1 | short | "
+            "Ann | Monza | fast.lo1 | 1965 or 1967 | Lotus 33-Climax V8 or Lotus 49-Ford V8 DFV | F1 | short | "
             "Qualifying, low fuel",
             "Ann | Monza | race.be2 | 1966 | Brabham BT11-BRM V8 1.9L | F2 | long | ",
-            "Ann | Spa | dry.lo3 | 1967 or 1965 or 1966 or 1969 or 1969EX or 1967F2 | Lotus 49-Ford V8 DFV or Lotus "
-            "33-Climax V8 or Lotus 43-BRM H16 3.0L or Lotus 49B-Ford V8 DFV or Lotus 48-Ford FVA | F3 or BT | long | ",
+            "Ann | Spa | dry.lo3 | 1965 or 1966 or 1967 or 1969 or 1969EX or 1967F2 | Lotus 33-Climax V8 or Lotus "
+            "43-BRM H16 3.0L or Lotus 49-Ford V8 DFV or Lotus 49B-Ford V8 DFV or Lotus 48-Ford FVA | F3 or BT | long "
+            "| ",
             "Ann | Spa | wet.eb1 | 1966 or 1969EX | Eagle AAR102-Weslake V12 3.0L or Eagle AAR101-Climax S4 2.75L | F1 "
             "| long | ",
             "Bob | Monza | can.ha1 | 1971CA | McLaren M8B/C/E-Chev V8 7.6L | CA | long | ",
@@ -51,9 +52,9 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("mods");
         QTest::newRow("unique code, any format") << "x.ga1" << setupBytes(false) << "GT";
-        QTest::newRow("short: the old-format question") << "x.bb1" << setupBytes(false) << "1967 or 1965";
+        QTest::newRow("short: the old-format question") << "x.bb1" << setupBytes(false) << "1965 or 1967";
         QTest::newRow("long, no wing: the new-format question")
-            << "x.bb1" << setupBytes(true, -1.0f) << "1967 or 1965 or 1966 or 1969 or 1969EX or 1967F2";
+            << "x.bb1" << setupBytes(true, -1.0f) << "1965 or 1966 or 1967 or 1967F2 or 1969 or 1969EX";
         QTest::newRow("only mods with the chassis") << "x.lp1" << setupBytes(true, 16.0f) << "1966 or 1969EX";
         QTest::newRow("short of a code neither 1965 nor 1967 has") << "x.lp1" << setupBytes(false) << "";
     }

@@ -62,6 +62,20 @@ private slots:
         QCOMPARE(num::roundDecimals(value, places), expected);
     }
 
+    // Every gear ratio of 10 to 60 teeth, as a float widened, rounds as its three-decimal text reads
+    // (halves, such as 10/32, go to even: the rows above).
+    void roundsRatiosAsTheirDecimalText()
+    {
+        for (int driven = 10; driven <= 60; ++driven)
+            for (int driving = 10; driving <= 60; ++driving) {
+                const double ratio = double(float(double(driven) / driving));
+                if (std::fabs(std::fmod(ratio * 1000, 1.0) - 0.5) < 1e-6)
+                    continue;
+                const double expected = QString::number(ratio, 'f', 3).toDouble();
+                QCOMPARE(num::roundDecimals(ratio, 3), expected);
+            }
+    }
+
     void readsDataFileNumbers_data()
     {
         QTest::addColumn<QString>("text");

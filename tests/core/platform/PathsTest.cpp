@@ -96,15 +96,15 @@ private slots:
     {
         QFETCH(QString, pattern);
         QFETCH(bool, expected);
-        QCOMPARE(paths::fileExists(pattern.isEmpty() ? pattern : at(pattern)), expected);
+        QCOMPARE(paths::anyEntryMatches(pattern.isEmpty() ? pattern : at(pattern)), expected);
     }
 
     void listsSubdirectoriesSortedWithoutHidden()
     {
-        QCOMPARE(paths::listSubdirectories(at("kvo/players/ann/setups")), QStringList({"Monza", "nurburgring", "Spa"}));
-        QCOMPARE(paths::listSubdirectories(at("Kvo/Players")), QStringList({"Ann", "Bob"}));
-        QCOMPARE(paths::listSubdirectories(at("Kvo/kvo.exe")), QStringList());
-        QCOMPARE(paths::listSubdirectories(at("Kvo/Nobody")), QStringList());
+        QCOMPARE(paths::subdirectoryNames(at("kvo/players/ann/setups")), QStringList({"Monza", "nurburgring", "Spa"}));
+        QCOMPARE(paths::subdirectoryNames(at("Kvo/Players")), QStringList({"Ann", "Bob"}));
+        QCOMPARE(paths::subdirectoryNames(at("Kvo/kvo.exe")), QStringList());
+        QCOMPARE(paths::subdirectoryNames(at("Kvo/Nobody")), QStringList());
     }
 };
 

@@ -179,7 +179,7 @@ private slots:
     {
         QByteArray bytes;
         QBuffer buffer(&bytes);
-        QVERIFY(writeProgramSettings(buffer, example()));
+        QVERIFY(settingsWritten(buffer, example()));
         QCOMPARE(bytes, ExampleFile);
     }
 
@@ -202,7 +202,7 @@ private slots:
         QFETCH(ProgramSettings, settings);
         QByteArray bytes;
         QBuffer out(&bytes);
-        QVERIFY(writeProgramSettings(out, settings));
+        QVERIFY(settingsWritten(out, settings));
         QCOMPARE(parseProgramSettings(bytes), settings);
     }
 
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(read.longFormat);
         QByteArray written;
         QBuffer out(&written);
-        QVERIFY(writeProgramSettings(out, read));
+        QVERIFY(settingsWritten(out, read));
         QCOMPARE(written, ExampleFile);
     }
 
@@ -222,7 +222,7 @@ private slots:
     {
         QByteArray bytes;
         QBuffer out(&bytes);
-        QVERIFY(!writeProgramSettings(out, with(example(), [](ProgramSettings& s) { s.installs << "/a\"b"; })));
+        QVERIFY(!settingsWritten(out, with(example(), [](ProgramSettings& s) { s.installs << "/a\"b"; })));
         QVERIFY(bytes.isEmpty());
     }
 
@@ -236,7 +236,7 @@ private slots:
         QVERIFY(!saveProgramSettingsFile(dir.filePath("missing/dir"), example()));
         QFile full("/dev/full");
         QVERIFY(full.open(QIODevice::WriteOnly));
-        QVERIFY(!writeProgramSettings(full, example()));
+        QVERIFY(!settingsWritten(full, example()));
     }
 
     void validationNamesTheFailure()

@@ -31,8 +31,8 @@ private slots:
 
     void setupDirectoryJoinsTheLevels()
     {
-        QCOMPARE(setupDirectory("/sims/Kvo", "Ann", "Monza"), "/sims/Kvo/Players/Ann/Setups/Monza");
-        QCOMPARE(setupDirectory("/sims/Kvo", "", ""), "/sims/Kvo/Players/Setups");
+        QCOMPARE(setupDirectoryPath("/sims/Kvo", "Ann", "Monza"), "/sims/Kvo/Players/Ann/Setups/Monza");
+        QCOMPARE(setupDirectoryPath("/sims/Kvo", "", ""), "/sims/Kvo/Players/Setups");
     }
 
     void positionOfARefilledList_data()

@@ -102,7 +102,7 @@ private slots:
         SetupImage image = validImage(longFormat);
         image.writeByte(260, uint8_t(symmetry));
         const SetupImage original = image;
-        const DecodeResult decoded = decodeSetup(image, t.table, t.gears, int16_t(mod));
+        const DecodeResult decoded = decodeIntoTable(image, t.table, t.gears, int16_t(mod));
         QCOMPARE(decoded.asymmetricChecked, symmetry == 0);
         QCOMPARE(t.value(8), 8.0f);
         QCOMPARE(t.value(0), 0.5f);
@@ -117,7 +117,7 @@ private slots:
     {
         Tables t = makeTables();
         SetupImage image = validImage(true);
-        decodeSetup(image, t.table, t.gears, Mod1967);
+        decodeIntoTable(image, t.table, t.gears, Mod1967);
         QCOMPARE(t.value(33), -1.0f);
         EncodeSetup(image, t.table, t.text, positionsFor(t), false, Mod1967);
         QCOMPARE(image.bytes().mid(261, 8), QByteArray::fromHex("000080bf000080bf"));
@@ -128,7 +128,7 @@ private slots:
         Tables t = makeTables();
         SetupImage image = validImage(false);
         image.writeByte(262, 0x7e);
-        decodeSetup(image, t.table, t.gears, Mod1967);
+        decodeIntoTable(image, t.table, t.gears, Mod1967);
         EncodeSetup(image, t.table, t.text, positionsFor(t), false, Mod1969);
         QCOMPARE(image.bytes().mid(261), QByteArray(" ~ "));
         QCOMPARE(image.size(), 264);
@@ -138,7 +138,7 @@ private slots:
     {
         Tables t = makeTables();
         SetupImage image = validImage(false);
-        decodeSetup(image, t.table, t.gears, Mod1967);
+        decodeIntoTable(image, t.table, t.gears, Mod1967);
         t.value(8) = 7.5f;
         t.value(9) = 6.5f;
         t.value(32) = 60.5f;
@@ -152,7 +152,7 @@ private slots:
     {
         Tables t = makeTables();
         SetupImage image = validImage(false);
-        decodeSetup(image, t.table, t.gears, Mod1967);
+        decodeIntoTable(image, t.table, t.gears, Mod1967);
         DrivetrainPositions p;
         p.position = {3, 1, 2, 0};
         EncodeSetup(image, t.table, t.text, p, false, Mod1967);
@@ -183,7 +183,7 @@ private slots:
         SetupImage image = validImage(false);
         image.writeFloat(20, ratio);
         image.writeInteger(56, storedIndex);
-        decodeSetup(image, t.table, t.gears, Mod1967);
+        decodeIntoTable(image, t.table, t.gears, Mod1967);
         QCOMPARE(t.value(42), float(expectedIndex));
         QCOMPARE(t.value(35), ratio);
     }
@@ -193,7 +193,7 @@ private slots:
         Tables t = makeTables();
         SetupImage image = validImage(false);
         image.writeByte(260, 2);
-        const DecodeResult decoded = decodeSetup(image, t.table, t.gears, Mod1967);
+        const DecodeResult decoded = decodeIntoTable(image, t.table, t.gears, Mod1967);
         QVERIFY(!decoded.asymmetricChecked);
         EncodeSetup(image, t.table, t.text, positionsFor(t), decoded.asymmetricChecked, Mod1967);
         QCOMPARE(image.readByte(260), uint8_t(1));
@@ -212,7 +212,7 @@ private slots:
         Tables t = makeTables();
         SetupImage image = validImage(false);
         image.writeInteger(64, index);
-        QVERIFY_THROWS_EXCEPTION(RangeError, decodeSetup(image, t.table, t.gears, Mod1967));
+        QVERIFY_THROWS_EXCEPTION(RangeError, decodeIntoTable(image, t.table, t.gears, Mod1967));
     }
 
     void imagesTooShortRaise_data()
@@ -230,7 +230,7 @@ private slots:
         Tables t = makeTables();
         SetupImage image = validImage(true);
         image.resize(size);
-        QVERIFY_THROWS_EXCEPTION(RangeError, decodeSetup(image, t.table, t.gears, int16_t(mod)));
+        QVERIFY_THROWS_EXCEPTION(RangeError, decodeIntoTable(image, t.table, t.gears, int16_t(mod)));
     }
 
     void failedEncodeChangesNothing_data()
@@ -243,7 +243,7 @@ private slots:
     {
         QFETCH(int, size);
         Tables t = makeTables();
-        decodeSetup(validImage(false), t.table, t.gears, Mod1967);
+        decodeIntoTable(validImage(false), t.table, t.gears, Mod1967);
         t.value(0) = 99.0f;
         SetupImage image = validImage(false);
         image.resize(size);
@@ -256,7 +256,7 @@ private slots:
     {
         Tables t = makeTables();
         t.table.resize(52);
-        QVERIFY_THROWS_EXCEPTION(RangeError, decodeSetup(validImage(true), t.table, t.gears, Mod1969));
+        QVERIFY_THROWS_EXCEPTION(RangeError, decodeIntoTable(validImage(true), t.table, t.gears, Mod1969));
     }
 };
 

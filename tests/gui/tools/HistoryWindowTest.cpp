@@ -9,6 +9,7 @@
 #include "gui/tools/HistoryKeeper.h"
 #include "gui/tools/HistoryWindow.h"
 #include "gui/tools/SetupLibraryWindow.h"
+#include "gui/ui/AboutDialog.h"
 #include "gui/ui/FormControls.h"
 #include "gui/window/DocumentHistory.h"
 #include "gui/window/FileCommands.h"
@@ -329,8 +330,10 @@ private slots:
     {
         HistoryHarness t;
         t.c().MnuAbout->trigger();
-        QCOMPARE(t.h.dialogs.messageTexts(),
-                 QStringList{"v2.7.0 by Tunewright Software\n\nSetup history: " + t.dir.filePath("history.sqlite")});
+        auto* about = t.h.form->findChild<AboutDialog*>();
+        QVERIFY(about);
+        QVERIFY(about->Text->text().endsWith("\n\nSetup history: " + t.dir.filePath("history.sqlite")));
+        about->close();
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <memory>
@@ -271,12 +273,16 @@ void DialogsTest::helpWindowIsOneAtATime()
     QVERIFY(!first->parentWidget());
     QCOMPARE(first->frameGeometry().size(), QSize(640, 480));
     QCOMPARE(FrmHelp::showHelp(path), first);
-    // Following the window: the text box fills it above the Close button when the user resizes it.
+    // Following the window: the text box fills it between the search line and the Close button when the
+    // user resizes it (a manual without sections has no contents list beside it).
+    QVERIFY(first->Contents->isHidden());
     first->resize(500, 300);
-    QCOMPARE(first->Text1->width(), 500);
-    QCOMPARE(first->Text1->geometry().top(), 0);
-    QVERIFY(first->CloseButton->geometry().top() > first->Text1->geometry().bottom());
-    QVERIFY(first->CloseButton->geometry().bottom() < 300);
+    const QRect text(first->Text1->mapTo(first, QPoint(0, 0)), first->Text1->size());
+    QCOMPARE(text.left(), 0);
+    QCOMPARE(text.right(), 499);
+    QVERIFY(first->Search->mapTo(first, QPoint(0, 0)).y() + first->Search->height() <= text.top());
+    QVERIFY(first->CloseButton->mapTo(first, QPoint(0, 0)).y() > text.bottom());
+    QVERIFY(first->CloseButton->mapTo(first, QPoint(0, 0)).y() + first->CloseButton->height() < 300);
     // Escape closes it as it closes every dialog.
     first->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(first));

@@ -320,7 +320,8 @@ void MainWindowTest::menuStructure()
                           "MnuGearingSheet &Gearing Sheet"}));
     QCOMPARE(describe(m_c.MnuSaveAsFormat),
              QStringList({"MnuShortFormat &Short Format", "MnuLongFormat &Long Format"}));
-    QCOMPARE(describe(m_c.MnuHelp), QStringList({"MnuHelp2 &Help", "MnuAbout &About"}));
+    QCOMPARE(describe(m_c.MnuHelp),
+             QStringList({"MnuHelp2 &Help", "MnuShortcuts &Keyboard Shortcuts", "MnuAbout &About"}));
     const std::pair<QAction*, QKeySequence> shortcuts[] = {
         {m_c.MnuOpen, QKeySequence("Ctrl+O")},
         {m_c.MnuSave, QKeySequence("Ctrl+S")},
@@ -331,6 +332,7 @@ void MainWindowTest::menuStructure()
         {m_c.MnuSetupLibrary, QKeySequence("Ctrl+L")},
         {m_c.MnuCompare, QKeySequence("Ctrl+D")},
         {m_c.MnuHistory, QKeySequence("Ctrl+H")},
+        {m_c.MnuNew, QKeySequence("Ctrl+N")},
     };
     for (const auto& [action, keys] : shortcuts)
         QCOMPARE(action->shortcut(), keys);

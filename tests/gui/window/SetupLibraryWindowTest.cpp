@@ -84,7 +84,7 @@ private slots:
         QVERIFY(!l.library->isModal());
 
         QCOMPARE(l.library->model().rowCount(), 2);
-        QCOMPARE(l.listed(l.fast, LibraryModel::Mod), QString("1967 or 1965"));
+        QCOMPARE(l.listed(l.fast, LibraryModel::Mod), QString("1965 or 1967"));
         QCOMPARE(l.listed(l.fast, LibraryModel::Notes), QString("Qualifying, low fuel"));
         QCOMPARE(l.listed(l.race, LibraryModel::Player), QString("Bob"));
         QCOMPARE(l.library->Status->text(), "2 setups.  " + msg::leftOut(1) + ".");

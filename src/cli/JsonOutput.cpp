@@ -1,0 +1,32 @@
+#include "cli/JsonOutput.h"
+
+#include "core/compare/QuantityKeys.h"
+#include "core/platform/Numbers.h"
+
+#include <QJsonDocument>
+#include <QJsonValue>
+
+namespace tw::cli {
+
+QByteArray jsonLine(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+double storedNumber(double stored)
+{
+    return num::shortestFloatText(static_cast<float>(stored)).toDouble();
+}
+
+QJsonObject shownValueJson(const shown::ShownValue& value)
+{
+    const shown::CaptionParts caption = shown::captionParts(value.caption);
+    return {{QStringLiteral("key"), shown::quantityKey(value)},
+            {QStringLiteral("caption"), caption.name},
+            {QStringLiteral("unit"), caption.unit},
+            {QStringLiteral("shown"), value.text.trimmed()},
+            {QStringLiteral("number"), value.number ? QJsonValue(*value.number) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("stored"), storedNumber(value.stored)}};
+}
+
+} // namespace tw::cli
