@@ -1,10 +1,16 @@
 // The cost of one frame while the user drags the window's edge at 1920 x 1080: every control moved and
-// re-fonted from its design, both charts drawn again at the new size, and the window painted.
+// re-fonted from its design, both charts drawn again at the new size, and the window painted. And what
+// remembering the windows' places adds to start-up: reading them back for the main window and three tools.
 #include "common/TestRegistry.h"
 #include "gui/window/WindowActions.h"
 
 #include "gui/ui/FormControls.h"
 #include "gui/ui/ScaledArea.h"
+#include "gui/ui/WindowPlaces.h"
+
+#include <QMainWindow>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -30,6 +36,29 @@ private slots:
         {
             area.resize(sizes[frame++ % 2]);
             w.form->repaint();
+        }
+    }
+
+    void restoreWindowPlaces()
+    {
+        const QTemporaryDir dir;
+        const QString ini = dir.filePath(WindowPlacesFileName);
+        const QStringList names{"StartupForm", "CompareWindow", "GearingSheet", "SetupLibraryWindow"};
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            for (const QString& name : names) {
+                settings.setValue(name + "/frame", QRect(20, 20, 400, 300));
+                settings.setValue(name + "/size", QSize(398, 278));
+            }
+        }
+        QBENCHMARK
+        {
+            QMainWindow main;
+            main.setObjectName(names.front());
+            auto* places = new WindowPlaces(ini, main);
+            places->restoreMainWindow(main);
+            for (const QString& name : names.mid(1))
+                QVERIFY(places->fittingPlace(name));
         }
     }
 };

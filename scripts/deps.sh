@@ -3,7 +3,7 @@
 # apt-get; otherwise it prints the one line to run and fails.
 set -euo pipefail
 packages=(g++ cmake make qt6-base-dev fonts-liberation xvfb xdotool imagemagick python3 clang libclang-rt-14-dev
-          clang-format clang-tidy)
+          clang-format clang-tidy findutils coreutils tar)
 # Share codes and their QR codes, the setup sheet's checks, the history database's driver.
 packages+=(pkg-config zlib1g-dev libqrencode-dev zbar-tools poppler-utils libqt6sql6-sqlite)
 # The desktop entry, file type, icons and Debian package: their checks and scripts/package.sh, scripts/icons.sh.

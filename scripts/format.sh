@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Checks that every tracked C++ file is formatted with the project's .clang-format and lists those that
+# Checks that every C++ source of the project (scripts/sources.sh) is formatted with the project's .clang-format and lists those that
 # are not; with --fix, formats them in place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-mapfile -t files < <(git ls-files '*.cpp' '*.h')
+list=$(scripts/sources.sh)
+mapfile -t files <<<"$list"
 if [ "${1:-}" = "--fix" ]; then
     clang-format -i "${files[@]}"
     exit 0

@@ -5,7 +5,9 @@ cd "$(dirname "$0")/.."
 # The program's build and its compile commands; the generated moc and resource sources must exist before
 # clang-tidy reads the sources that use them.
 scripts/build.sh tunewright tunewright-cli >/dev/null
-mapfile -t sources < <(git ls-files 'src/*.cpp')
+# The program's own sources, listed from the tree; never the generated ones of the build.
+list=$(scripts/sources.sh --cpp src)
+mapfile -t sources <<<"$list"
 log=$(mktemp)
 status=0
 run-clang-tidy -quiet -p build -j"$(nproc)" "${sources[@]}" >"$log" 2>&1 || status=$?

@@ -14,8 +14,9 @@ namespace {
 using document::ReadReason;
 
 // %1 is the reason's detail: a size, a chassis code, the mods a file could be, a mod.
-constexpr std::array<std::pair<ReadReason, const char*>, 8> ReasonTexts{{
+constexpr std::array<std::pair<ReadReason, const char*>, 9> ReasonTexts{{
     {ReadReason::NoSuchFile, "no such file"},
+    {ReadReason::NameNotUtf8, "The file name is not valid UTF-8; rename it"},
     {ReadReason::CannotBeRead, "cannot be read"},
     {ReadReason::NotASetupFile, "not a setup file"},
     {ReadReason::WrongSize, "wrong size: %1 bytes, a setup file has 264 or 272"},

@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <cstdio>
+
 using namespace tw;
 using namespace tw::test;
 
@@ -223,6 +225,31 @@ private slots:
         QCOMPARE(checked.err, QString("bad.be1: not a setup file\nmissing.be1: no such file\n"));
         QCOMPARE(run({"validate", "a.be1", "high.be1"}).status, 1);
         QCOMPARE(run({"validate", "a.be1", "b.be1"}).status, 0);
+    }
+
+    // A sparse file of several gigabytes is refused by its size, unread, and a name that is not valid
+    // UTF-8 is said to be so; the files after them are still checked.
+    void validateSurvivesHugeFilesAndNamesNotUtf8()
+    {
+        QFile huge(path("huge.be1"));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(200) << 30));
+        huge.close();
+        writeFile(path("lat.be1"), m_1966);
+        // Renamed from its bytes, since no QString names it.
+        QCOMPARE(::rename(QFile::encodeName(path("lat.be1")).constData(),
+                          (QFile::encodeName(m_dir.path()) + "/lat\xe9.be1").constData()),
+                 0);
+        // The name goes in as bytes, as a shell passes it.
+        QProcess process;
+        process.setWorkingDirectory(m_dir.path());
+        process.start("/bin/sh", {"-c", "exec \"$0\" validate huge.be1 \"$(printf 'lat\\351.be1')\" a.be1",
+                                  QStringLiteral(TW_BUILD_PROGRAM_DIR "/tunewright-cli")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 3);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), QString("a.be1: ok\n"));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 QString("huge.be1: not a setup file\nlat\ufffd.be1: The file name is not valid UTF-8; rename it\n"));
+        QFile::remove(path("huge.be1"));
     }
 
     void diffPrintsWhatDiffers()

@@ -17,6 +17,7 @@ public:
     float twipsY = 15.0f;
     bool newInstanceStarts = true;
     int newInstancesStarted = 0;
+    int copy = 1;
     QString historyDatabase; // none: no history
 
     QString programDirectory() const override { return programDir; }
@@ -31,6 +32,7 @@ public:
             ++newInstancesStarted;
         return newInstanceStarts;
     }
+    int copyNumber() const override { return copy; }
     QString historyDatabasePath() const override { return historyDatabase; }
     VersionInfo version() const override
     {

@@ -120,7 +120,7 @@ private slots:
     }
 
     // A launcher passes a GT setup; one step up on the left-front tyre pressure and Save write exactly
-    // the two pressures (left and right move together), every other byte as it was.
+    // the two pressures (left and right move together), every other byte as it was, without asking.
     void launcherStepAndSave()
     {
         TempInstallation installation;
@@ -134,8 +134,7 @@ private slots:
         QVERIFY(window.find());
 
         window.stepUpLeftFrontPressure();
-        window.fileMenu(Save);
-        QVERIFY(window.answer(true)); // the file exists: overwrite it
+        window.fileMenu(Save); // the launcher's file is the document's own: no overwrite question
         QTRY_VERIFY_WITH_TIMEOUT(readFile(path) != original, 5000);
 
         const catalogue::SetupData data = catalogue::loadSetupData(run.programDir(), 4);

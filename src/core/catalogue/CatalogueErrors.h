@@ -2,6 +2,7 @@
 // and icon of the message the window shows before it ends the program.
 #pragma once
 
+#include "core/platform/Files.h"
 #include "core/platform/UserMessage.h"
 
 #include <QString>
@@ -50,6 +51,17 @@ inline const QString MissingLauncherFile =
     QStringLiteral("You are missing the selected setup file.  Tunewright will now shut down.");
 inline const QString UnknownInstallation = QStringLiteral(
     "Tunewright does not have this installation.  Please add this installation to Tunewright and try again.");
+inline QString launcherPathNotUtf8(const QString& path)
+{
+    return QStringLiteral("%1: %2.  Tunewright starts with the default setup.")
+        .arg(path, files::readFaultText(files::ReadFault::NameNotUtf8));
+}
+inline QString launcherPathNotInTrack(const QString& path)
+{
+    return QStringLiteral("%1 does not lie in a track folder (Players, a player, Setups, a track, then the file).  "
+                          "Tunewright starts with the default setup.")
+        .arg(path);
+}
 inline const QString CorruptedSettings = QStringLiteral("Your saved Tunewright Program Settings.ini file is probably "
                                                         "corrupted.  Please delete the file and restart Tunewright.");
 inline const QString MissingDefaultSetup = QStringLiteral(

@@ -14,16 +14,18 @@ namespace tw::catalogue {
 
 namespace {
 
+// The largest shipped table is a few kilobytes.
+constexpr qint64 MaxDataFileBytes = 1 << 20;
 constexpr int SetupFields = 6;
 constexpr int GearFields = 3;
 
 // The file's lines without their line ends; nullopt when it is missing, unreadable or no regular file.
 std::optional<QStringList> readLines(const QString& path)
 {
-    const std::optional<QByteArray> bytes = files::readRegularFile(path);
-    if (!bytes)
+    const files::FileRead read = files::readFileAtMost(path, MaxDataFileBytes);
+    if (!read)
         return std::nullopt;
-    const QString text = QString::fromLatin1(*bytes);
+    const QString text = QString::fromLatin1(read.bytes);
     QStringList lines;
     if (text.contains(u'\r')) {
         // CR and CR LF end a line; the LF of a CR LF, as any other LF, is no part of a line.

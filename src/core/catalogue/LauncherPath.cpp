@@ -1,5 +1,9 @@
 #include "core/catalogue/LauncherPath.h"
 
+#include "core/catalogue/CatalogueErrors.h"
+#include "core/platform/Files.h"
+#include "core/platform/Paths.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -12,6 +16,12 @@ constexpr int ExtensionLength = 3;
 const QRegularExpression& playersLevel()
 {
     static const QRegularExpression re(QStringLiteral(R"([\\/]players)"), QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+const QRegularExpression& separator()
+{
+    static const QRegularExpression re(QStringLiteral(R"([\\/])"));
     return re;
 }
 
@@ -41,16 +51,30 @@ std::optional<QString> playerFromCommandLine(const QString& commandLine)
     return commandLine.mid(start.capturedEnd(), end.capturedStart() - start.capturedEnd());
 }
 
-std::optional<LauncherPathParts> splitLauncherPath(const QString& commandLine)
+std::optional<QString> launcherPathProblem(const QString& commandLine)
 {
-    static const QRegularExpression separator(QStringLiteral(R"([\\/])"));
+    if (files::nameIsNotUtf8(commandLine) && !paths::anyEntryMatches(commandLine))
+        return messages::launcherPathNotUtf8(commandLine);
     const QRegularExpressionMatch players = playersLevel().match(commandLine);
     if (!players.hasMatch())
         return std::nullopt;
-    const QStringList below = commandLine.mid(players.capturedStart() + 1).split(separator);
+    const QStringList below = commandLine.mid(players.capturedEnd()).split(separator(), Qt::SkipEmptyParts);
+    // player, Setups, track, file
+    constexpr int TrackFileLevels = 4;
+    if (below.size() != TrackFileLevels || below[1].compare(QStringLiteral("setups"), Qt::CaseInsensitive) != 0)
+        return messages::launcherPathNotInTrack(commandLine);
+    return std::nullopt;
+}
+
+std::optional<LauncherPathParts> splitLauncherPath(const QString& commandLine)
+{
+    const QRegularExpressionMatch players = playersLevel().match(commandLine);
+    if (!players.hasMatch())
+        return std::nullopt;
+    const QStringList below = commandLine.mid(players.capturedStart() + 1).split(separator());
     if (below.size() < 5)
         return std::nullopt;
-    const QStringList levels = commandLine.split(separator);
+    const QStringList levels = commandLine.split(separator());
     const qsizetype file = levels.size() - 1;
     return LauncherPathParts{commandLine.right(ExtensionLength), levels[file - 3], levels[file - 1]};
 }

@@ -24,4 +24,10 @@ struct LauncherPathParts
 // track, file).
 std::optional<LauncherPathParts> splitLauncherPath(const QString& commandLine);
 
+// What keeps start-up from taking the launcher's path, to be said before starting on the default: a
+// name that is not valid UTF-8, or a file with a Players level that does not lie straight in a track
+// folder (installation/Players/player/Setups/track/file). Nothing for a path that can be taken, and
+// for one without a Players level, whose installation is asked about as before.
+std::optional<QString> launcherPathProblem(const QString& commandLine);
+
 } // namespace tw::catalogue

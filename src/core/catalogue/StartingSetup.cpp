@@ -43,8 +43,10 @@ LauncherSetup loadLauncherSetup(const QString& commandLine, const QStringList& i
     SetupImage read = image;
     try {
         ReadSetupFile(commandLine, read);
-    } catch (const SetupFileError&) {
-        throw StartingSetupError(messages::MissingLauncherFile, MessageIcon::Warning);
+    } catch (const SetupFileError& error) {
+        if (error.fault() != files::ReadFault::TooLarge)
+            throw StartingSetupError(messages::MissingLauncherFile, MessageIcon::Warning);
+        result.tooLarge = true;
     }
     image = std::move(read);
     result.setupFileName = paths::fileName(commandLine);

@@ -20,6 +20,7 @@ struct LauncherSetup
 {
     int selectedInstallation = -1; // the entry of the installation list that becomes selected
     QString setupFileName;         // the path's text after its last separator
+    bool tooLarge = false;         // longer than any setup file: not read, image unchanged
 };
 
 // Reads the launcher's file into image. The selected entry is the last one equal to the path's

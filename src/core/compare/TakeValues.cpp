@@ -104,6 +104,21 @@ bool take(SetupContent& mine, const SetupContent& other, const Quantity& quantit
     }
 }
 
+// True when some axle's two sides hold different values.
+bool sidesDiffer(const SetupDataTable& table, int pair)
+{
+    return slotRow(table, pair).Current != slotRow(table, setupslots::twinSlot(pair)).Current;
+}
+
+// Sides that a take set apart stay apart: with Asymmetric Adjust off, the next step would even them out
+// and Save would write a file that says its sides are equal.
+void keepSidesApart(SetupContent& taken, const SetupContent& current)
+{
+    for (int pair = 0; pair <= setupslots::LastPairedSlot; pair += 2)
+        if (sidesDiffer(taken.SetupData, pair) && !sidesDiffer(current.SetupData, pair))
+            taken.AsymmetricChecked = true;
+}
+
 UserMessage refusal(const SetupContent& other, const std::vector<int>& refused, const ShowOptions& options)
 {
     const std::vector<ShownValue> shown = shownValues(other, options);
@@ -150,6 +165,7 @@ std::variant<SetupContent, UserMessage> takeOtherValues(const SetupContent& curr
     }
     if (!refused.empty())
         return refusal(other, refused, options);
+    keepSidesApart(taken, current);
     return taken;
 }
 

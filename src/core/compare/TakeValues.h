@@ -18,10 +18,10 @@ bool isTakeable(const Quantity& quantity);
 // A row whose other value can be taken: it differs, both sides show it, and its quantity is takeable.
 bool isTakeable(const ComparedRow& row);
 
-// current with other's value of every given quantity (indices into windowQuantities(); quantities that
-// cannot be taken are passed over): a slot's value in file units, the gear set with the same ratio
-// text and value, the list entry with the same gear set or number. options give the captions and texts
-// the message names values by.
+// current with other's value of every given quantity. A take that makes an axle's two sides differ turns
+// Asymmetric Adjust on in the same content, so one undo takes both back (indices into windowQuantities(); quantities
+// that cannot be taken are passed over): a slot's value in file units, the gear set with the same ratio text and value,
+// the list entry with the same gear set or number. options give the captions and texts the message names values by.
 std::variant<SetupContent, UserMessage> takeOtherValues(const SetupContent& current, const SetupContent& other,
                                                         const std::vector<int>& quantities, const ShowOptions& options);
 

@@ -140,6 +140,8 @@ DocumentResult importHalf(const SetupDocument& document, const SetupImage& other
         return warningWithBeep(chassis ? msg::IncompatibleChassis : msg::IncompatibleDrivetrain);
     }
     imported.Image = other;
+    // The next Save writes the imported file's format: Save As offers the same.
+    imported.ShortFormat = !other.isLong();
     return imported;
 }
 

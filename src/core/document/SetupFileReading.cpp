@@ -4,19 +4,11 @@
 #include "core/files/FileMessages.h"
 #include "core/files/ModYearChoices.h"
 #include "core/files/SetupFileRules.h"
+#include "core/platform/Files.h"
 #include "core/platform/Paths.h"
 #include "core/setup/SetupImage.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace tw::document {
 
@@ -32,66 +24,6 @@ SetupFileRead failed(const QString& fileTitle, ReadReason reason, const UserMess
     read.fileTitle = fileTitle;
     read.reason = reason;
     read.message = message;
-    return read;
-}
-
-struct BoundedRead
-{
-    ReadReason reason = ReadReason::Read;
-    QByteArray bytes;
-    qint64 size = 0; // of the whole file
-};
-
-// The first bytes of a regular file, whatever its size. A folder, a FIFO or a device cannot be read:
-// opening never waits for a writer.
-BoundedRead readAtMost(const QString& path, qint64 limit)
-{
-    BoundedRead read;
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        read.reason = errno == ENOENT || errno == ENOTDIR ? ReadReason::NoSuchFile : ReadReason::CannotBeRead;
-        return read;
-    }
-    struct stat info
-    {
-    };
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        read.reason = ReadReason::CannotBeRead;
-        return read;
-    }
-    read.size = info.st_size;
-    read.bytes.resize(static_cast<qsizetype>(std::min<qint64>(limit, info.st_size)));
-    qsizetype done = 0;
-    while (done < read.bytes.size()) {
-        const ssize_t got = ::read(fd, read.bytes.data() + done, static_cast<size_t>(read.bytes.size() - done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            read.reason = got < 0 ? ReadReason::CannotBeRead : read.reason;
-            break;
-        }
-        done += got;
-    }
-    ::close(fd);
-    read.bytes.truncate(done);
-#else
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        read.reason = ReadReason::NoSuchFile;
-        return read;
-    }
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        read.reason = ReadReason::CannotBeRead;
-        return read;
-    }
-    read.size = info.size();
-    read.bytes = file.read(limit);
-    if (file.error() != QFileDevice::NoError)
-        read.reason = ReadReason::CannotBeRead;
-#endif
     return read;
 }
 
@@ -127,11 +59,21 @@ ModChoice soleMod(const ModCandidates& candidates)
 SetupFileRead readSetupForOpening(const QString& path, const QString& fileTitle)
 {
     // As spelled first; only a name that is not there as spelled is looked up in other letter cases.
-    BoundedRead file = readAtMost(paths::normalize(path), format::LongLength + 1);
-    if (file.reason == ReadReason::NoSuchFile)
-        file = readAtMost(paths::resolve(path), format::LongLength + 1);
-    if (file.reason != ReadReason::Read)
-        return failed(fileTitle, file.reason, SomethingWrongWithBeep);
+    // Of a larger file, the first bytes tell a setup file of the wrong size from another kind of file.
+    files::FileRead file = files::readFileAtMost(path, format::LongLength);
+    switch (file.fault) {
+    case files::ReadFault::None:
+    case files::ReadFault::TooLarge:
+        break;
+    case files::ReadFault::Missing:
+        return failed(fileTitle, ReadReason::NoSuchFile, SomethingWrongWithBeep);
+    case files::ReadFault::NameNotUtf8:
+        return failed(fileTitle, ReadReason::NameNotUtf8,
+                      UserMessage{files::readFaultText(file.fault), MessageIcon::Warning});
+    case files::ReadFault::NotRegular:
+    case files::ReadFault::Unreadable:
+        return failed(fileTitle, ReadReason::CannotBeRead, SomethingWrongWithBeep);
+    }
     QByteArray& bytes = file.bytes;
 
     SetupImage image(std::move(bytes));
@@ -145,7 +87,8 @@ SetupFileRead readSetupForOpening(const QString& path, const QString& fileTitle)
     SetupFileRead read;
     read.fileTitle = fileTitle;
     read.fileSize = file.size;
-    if (image.size() != format::ShortLength && image.size() != format::LongLength) {
+    if (file.fault == files::ReadFault::TooLarge ||
+        (image.size() != format::ShortLength && image.size() != format::LongLength)) {
         read.reason = ReadReason::WrongSize;
         read.message = SomethingWrongWithBeep;
     }

@@ -19,6 +19,7 @@ namespace tw::document {
 enum class ReadReason {
     Read,
     NoSuchFile,
+    NameNotUtf8,   // Qt cannot name the file, so nothing can open it
     CannotBeRead,  // a folder, a special file, no permission, an input error
     NotASetupFile, // no setup signature
     WrongSize,     // a signature, but neither the short nor the long length

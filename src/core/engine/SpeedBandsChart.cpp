@@ -147,6 +147,29 @@ SpeedAxis fittedSpeedAxis(const SpeedAxis& axis, double fastestMph, bool metric)
     return {divisions * labelStep, static_cast<int16_t>(divisions), axis.caption};
 }
 
+SpeedAxis spacedSpeedAxis(const SpeedAxis& axis, double pixels, double gap, const TextWidth& labelWidth)
+{
+    const int baseStep = axis.xMax / axis.divisions;
+    const auto fits = [&](const SpeedAxis& candidate) {
+        // The widest label is the axis end's (the blank printed before each shows nothing).
+        const double label = labelWidth(QString::number(candidate.xMax));
+        return label + gap <= pixels / candidate.divisions;
+    };
+    SpeedAxis spaced = axis;
+    // 2, 5, 10, 20, 50 ... times the step, up to one step over the whole axis.
+    constexpr std::array<int, 3> Nice{1, 2, 5};
+    for (int k = 1, power = 1; !fits(spaced); ++k) {
+        if (k % 3 == 0)
+            power *= 10;
+        const int step = baseStep * Nice[size_t(k % 3)] * power;
+        const int divisions = (axis.xMax + step - 1) / step;
+        spaced = {divisions * step, static_cast<int16_t>(divisions), axis.caption};
+        if (divisions == 1)
+            break;
+    }
+    return spaced;
+}
+
 SpeedChartPlan planSpeedBandsChart(const SpeedChartInput& input, const EngineCurve& curve, int width, int height)
 {
     const int entry = catalogue::EngineEntry(input.chassis, input.formula);
@@ -184,6 +207,8 @@ SpeedChartPlan planSpeedBandsChart(const SpeedChartInput& input, const EngineCur
     const float sy = input.scale.ResolutionScaleY;
     const int16_t left = num::toInt16(32 * sx);
     const int16_t right = num::toInt16(width - 21 * sx);
+    if (input.labelWidth)
+        plan.axis = spacedSpeedAxis(plan.axis, right - left, 2 * sx, input.labelWidth);
     const double X = plan.axis.xMax;
     const double p = input.metric ? (right - left) * KmPerMile / X : (right - left) / X;
     const double xMph = input.metric ? X / KmPerMile : X;

@@ -42,6 +42,9 @@ SpeedAxis speedAxis(int16_t mod, bool metric);
 // The axis grown, when the fastest speed drawn passes its end, to the next multiple of its label step that
 // holds that speed, but no further than a 16-bit speed in mph reaches; an axis that holds it is kept.
 SpeedAxis fittedSpeedAxis(const SpeedAxis& axis, double fastestMph, bool metric);
+// The axis with a label step large enough that labels of the given width, gap pixels apart, fit over
+// pixels; it still ends at a multiple of its step that holds its end. The axis as it is when its labels fit.
+SpeedAxis spacedSpeedAxis(const SpeedAxis& axis, double pixels, double gap, const TextWidth& labelWidth);
 
 inline const QString SpeedChartToolTip = QStringLiteral("Torque in blue, Horsepower in green. Max RPM in red");
 
@@ -55,6 +58,9 @@ struct SpeedChartInput
     std::array<std::optional<float>, 6> gearRatios;
     std::optional<float> differentialRatio;
     ChartScale scale;
+    // The width of a label as the picture prints it. When given, the labels' step grows (2, 5, 10 ... times)
+    // until no two labels touch at the picture's width; without it the step stays.
+    TextWidth labelWidth;
 };
 
 struct GearBars

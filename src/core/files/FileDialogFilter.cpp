@@ -33,7 +33,9 @@ QStringList toQtFilters(const QString& filter)
     }
     for (int i = 0; i < parts.size(); i += 2) {
         const QString patterns = i + 1 < parts.size() ? qtPatterns(parts[i + 1]) : QStringLiteral("*");
-        result << QString("%1 (%2)").arg(parts[i], patterns);
+        const QString shown = QString("(%1)").arg(patterns);
+        // A label that shows its patterns already ("All Files (*)") gets them once.
+        result << (parts[i].endsWith(shown) ? parts[i] : QString("%1 %2").arg(parts[i], shown));
     }
     return result;
 }

@@ -5,14 +5,11 @@
 
 namespace tw::fileops::messages {
 
-inline const QString SaveFirst = QStringLiteral("Do you want to save the current settings first?");
 inline const QString NotASetupFile = QStringLiteral("This is not a valid Kvo setup file.  Please select another file.");
 inline const QString ModNotInstalled =
     QStringLiteral("You are attempting to load a setup file for a mod that isn't installed.");
 inline const QString SomethingWrong =
     QStringLiteral("There is something wrong with this setup file.  Please select another file.");
-inline const QString DefaultNotOverwritten =
-    QStringLiteral("You cannot overwrite the default setup file.  Save As to a different setup file name first.");
 inline const QString Overwrite = QStringLiteral("This file already exists.  Do you want to overwrite it?");
 inline const QString IncompatibleChassis =
     QStringLiteral("You are trying to import a chassis that is incompatible with the current setup.\n"
@@ -34,6 +31,10 @@ inline const QString SaveBadGearSet = QStringLiteral(
     "table.  Nothing was written.");
 
 // What the user is told when Export Text File stops.
+inline QString replaceReport(const QString& path)
+{
+    return QStringLiteral("%1 holds an older report that differs from this one.  Do you want to replace it?").arg(path);
+}
 inline QString reportNotWrittenMessage(const QString& path)
 {
     return QStringLiteral("The text report could not be written to %1.  Nothing was exported.").arg(path);

@@ -68,7 +68,14 @@ bool hasSetupSignature(const SetupImage& image)
 bool readSetupBuffer(const QString& path, SetupImage& buffer)
 {
     SetupImage read;
-    ReadSetupFile(path, read);
+    try {
+        ReadSetupFile(path, read);
+    } catch (const SetupFileError& error) {
+        // Longer than either format: no setup file, however it starts.
+        if (error.fault() != files::ReadFault::TooLarge)
+            throw;
+        return false;
+    }
     buffer = read;
     return hasSetupSignature(buffer);
 }

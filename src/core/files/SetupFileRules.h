@@ -17,8 +17,9 @@ namespace tw::fileops {
 
 // Bytes 0..3 are P, G, T, S. An empty image is not a setup file; one of 1 to 3 bytes raises RangeError.
 bool hasSetupSignature(const SetupImage& image);
-// Reads the whole file into buffer (as ReadSetupFile does) and tests its signature. SetupFileError for
-// an unreadable file, RangeError for a file of 1 to 3 bytes.
+// Reads the whole file into buffer (as ReadSetupFile does) and tests its signature; false for a file
+// longer than the long format. SetupFileError for an unreadable file, RangeError for a file of 1 to 3
+// bytes.
 bool readSetupBuffer(const QString& path, SetupImage& buffer);
 bool IsSetupFile(const QString& path);
 

@@ -102,11 +102,16 @@ QString fileProblem(const QByteArray& bytes)
     if (image.size() < format::SignatureLength || !hasSetupSignature(image))
         return QStringLiteral("not a setup file");
     if (image.size() != format::ShortLength && image.size() != format::LongLength)
-        return QStringLiteral("wrong size: %1 bytes, a setup file has %2 or %3")
-            .arg(image.size())
-            .arg(format::ShortLength)
-            .arg(format::LongLength);
+        return sizeProblem(image.size());
     return QString();
+}
+
+QString sizeProblem(qint64 size)
+{
+    return QStringLiteral("wrong size: %1 bytes, a setup file has %2 or %3")
+        .arg(size)
+        .arg(format::ShortLength)
+        .arg(format::LongLength);
 }
 
 QStringList valueProblems(const SetupImage& image, const QString& fileTitle, int16_t mod, const SetupDataTable& table,

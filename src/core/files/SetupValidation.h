@@ -16,6 +16,8 @@ namespace tw::fileops {
 
 // "not a setup file" (no signature) or a wrong size; empty when the bytes are a setup file of either format.
 QString fileProblem(const QByteArray& bytes);
+// The wrong-size problem of a file of size bytes, also for one too large to be read.
+QString sizeProblem(qint64 size);
 
 // For a setup file of mod, with the mod's setup data and gear data tables: wings a short file cannot
 // hold, a formula digit beyond the mod's formulas, a value outside its limits (a wing may also be "None")

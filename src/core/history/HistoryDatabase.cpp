@@ -14,7 +14,7 @@ namespace tw::history {
 namespace {
 
 // Long enough for another copy's save to finish, short enough that a stuck lock is reported soon.
-constexpr int BusyTimeoutMs = 2000;
+constexpr int BusyTimeoutMs = 5000;
 
 // Each step takes the schema from its index to the next version; a new version is one more entry.
 const char* const Migrations[][3] = {
@@ -145,7 +145,13 @@ bool HistoryDatabase::prepare()
         return fail(QStringLiteral("it was made by a newer Tunewright (schema %1; this one reads up to %2)")
                         .arg(*version)
                         .arg(SchemaVersion));
-    if (!run(QStringLiteral("PRAGMA journal_mode = WAL")) || !run(QStringLiteral("PRAGMA synchronous = NORMAL")))
+    // Turning WAL on takes the file for itself; once a file is in WAL mode it stays so, and asking
+    // again is only a read, which two copies starting at once can both do.
+    if (!run(QStringLiteral("PRAGMA journal_mode")) || !q.next())
+        return fail(reasonOf(q.lastError()));
+    const bool inWal = q.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) == 0;
+    if ((!inWal && !run(QStringLiteral("PRAGMA journal_mode = WAL"))) ||
+        !run(QStringLiteral("PRAGMA synchronous = NORMAL")))
         return fail(reasonOf(q.lastError()));
     if (*version == SchemaVersion)
         return true;

@@ -116,6 +116,12 @@ LibraryScan scanInstallation(const QString& installDir, const ScanProgress& prog
             for (const QFileInfo& file : files)
                 if (hasSetupExtension(file.fileName(), installed))
                     candidates.push_back({file, player, track, names.contains(file.fileName() + ".notes.txt")});
+            // Qt cannot look at such a name, not even to tell it is a file: it is counted by its name.
+            for (const QString& name : files::namesNotUtf8In(trackDir))
+                if (hasSetupExtension(name, installed)) {
+                    ++scan.namesNotUtf8;
+                    ++scan.leftOut;
+                }
         }
     }
 
@@ -132,7 +138,8 @@ LibraryScan scanInstallation(const QString& installDir, const ScanProgress& prog
         // The size alone rules most strangers out before anything is read.
         std::optional<QByteArray> bytes;
         if (size == format::ShortLength || size == format::LongLength)
-            bytes = files::readRegularFile(candidate.info.filePath());
+            if (files::FileRead read = files::readFileAtMost(candidate.info.filePath(), format::LongLength))
+                bytes = std::move(read.bytes);
         std::optional<LibraryEntry> entry;
         if (bytes)
             entry = entryOf(candidate.info.filePath(), *bytes, installed);

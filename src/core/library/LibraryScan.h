@@ -42,6 +42,8 @@ struct LibraryScan
     std::vector<LibraryEntry> entries; // by player, track and file name
     // Files with a setup extension left out: unreadable, of neither size, or without the signature.
     int leftOut = 0;
+    // Of those, files whose names are not valid UTF-8, which no Qt path can name until renamed.
+    int namesNotUtf8 = 0;
     // Every folder the list depends on (Players, each player, its Setups, each track): where files come
     // and go.
     QStringList folders;

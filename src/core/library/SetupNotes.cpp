@@ -24,8 +24,8 @@ bool isNotesPath(const QString& path)
 
 QString readNotes(const QString& setupPath)
 {
-    const std::optional<QByteArray> bytes = files::readRegularFile(notesPath(setupPath));
-    return bytes ? QString::fromUtf8(*bytes) : QString();
+    const files::FileRead read = files::readFileAtMost(notesPath(setupPath), MaxNotesBytes);
+    return read ? QString::fromUtf8(read.bytes) : QString();
 }
 
 bool writeNotes(const QString& setupPath, const QString& notes)

@@ -6,6 +6,9 @@
 
 namespace tw::library {
 
+// Notes are a few lines typed by hand; a larger file beside a setup is no notes file of ours.
+constexpr qint64 MaxNotesBytes = 1 << 20;
+
 QString notesPath(const QString& setupPath);
 // True for a path notesPath gives.
 bool isNotesPath(const QString& path);

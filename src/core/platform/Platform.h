@@ -33,6 +33,8 @@ public:
     // Starts a separate process of this program with an empty command line (the history file kept); false
     // when it could not start.
     virtual bool startNewInstance() = 0;
+    // 1 for a copy started plainly; a copy started by New in copy n is copy n + 1, which its title shows.
+    virtual int copyNumber() const { return 1; }
     virtual VersionInfo version() const = 0;
     // The setup history's database file; empty: the program keeps no history.
     virtual QString historyDatabasePath() const { return {}; }

@@ -12,6 +12,9 @@ namespace tw::install {
 
 namespace {
 
+// A few lines per installation; anything near this size is no settings file.
+constexpr qint64 MaxSettingsBytes = 1 << 20;
+
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t';
@@ -186,10 +189,10 @@ ProgramSettings loadProgramSettings(Dialogs& dialogs, const QString& programDir)
     const QString path = settingsFilePath(programDir);
     if (!paths::anyEntryMatches(path))
         return runFirstRun(dialogs, programDir);
-    const std::optional<QByteArray> bytes = files::readRegularFile(path);
-    if (!bytes)
+    const files::FileRead read = files::readFileAtMost(path, MaxSettingsBytes);
+    if (!read)
         throw SettingsError(notValidMessage());
-    ProgramSettings settings = parseProgramSettings(*bytes);
+    ProgramSettings settings = parseProgramSettings(read.bytes);
     validateProgramSettings(settings);
     return settings;
 }

@@ -12,12 +12,12 @@ bool FileExists(const QString& path)
 
 qint64 ReadSetupFile(const QString& path, SetupImage& image)
 {
-    const std::optional<QByteArray> bytes = files::readRegularFile(path);
-    if (!bytes)
-        throw SetupFileError(path);
-    if (!bytes->isEmpty())
-        image = SetupImage(*bytes);
-    return bytes->size();
+    const files::FileRead read = files::readFileAtMost(path, format::LongLength);
+    if (!read)
+        throw SetupFileError(path, read.fault);
+    if (!read.bytes.isEmpty())
+        image = SetupImage(read.bytes);
+    return read.bytes.size();
 }
 
 bool WriteSetupFile(QIODevice& device, const SetupImage& image)

@@ -97,6 +97,7 @@ constexpr bool isGearSetSlot(int s)
     return s >= FirstGearSetSlot && s <= LastGearSetSlot;
 }
 // The other side of the same axle: pairs (0,1), (2,3) ... (22,23).
+constexpr int LastPairedSlot = 23;
 constexpr int twinSlot(int s)
 {
     return (s % 2 != 0) ? s - 1 : s + 1;

@@ -5,6 +5,7 @@
 #include "gui/tools/ComparisonModel.h"
 #include "gui/ui/TableCopy.h"
 #include "gui/ui/ToolWindowKeys.h"
+#include "gui/ui/ToolWindowPlacement.h"
 #include "gui/window/HandlerGuard.h"
 #include "gui/window/Render.h"
 #include "gui/window/ShownOptions.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
@@ -30,7 +30,6 @@ namespace tw {
 
 namespace {
 
-constexpr int Gap = 8;        // between the main window and this one
 constexpr int RowPadding = 6; // above and below a row's text
 
 QPushButton* makeButton(const QString& text, const QString& name, QWidget* parent)
@@ -44,7 +43,7 @@ QPushButton* makeButton(const QString& text, const QString& name, QWidget* paren
 } // namespace
 
 CompareWindow::CompareWindow(StartupForm& form, SetupDocument other, const QString& fileName)
-    : QWidget(&form, Qt::Tool), m_form(form), m_other(std::move(other)), m_model(new ComparisonModel(fileName, this)),
+    : QWidget(&form, Qt::Window), m_form(form), m_other(std::move(other)), m_model(new ComparisonModel(fileName, this)),
       m_filter(new QSortFilterProxyModel(this)), m_table(new QTableView(this)), m_count(new QLabel(this)),
       m_onlyDifferences(new QCheckBox(QStringLiteral("&Only differences"), this)),
       m_useOther(makeButton(QStringLiteral("&Use Other Value"), QStringLiteral("UseOtherValue"), this)),
@@ -189,23 +188,15 @@ void CompareWindow::showEvent(QShowEvent* event)
 void CompareWindow::placeBesideMainWindow()
 {
     // Sized once shown, when the table has its final font: every column readable without scrolling sideways.
+    // Measured with the last column at its own width; it stretches with the window afterwards.
+    m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->resizeColumnsToContents();
     const QMargins margins = layout()->contentsMargins();
     const int tableWidth = m_table->horizontalHeader()->length() + m_table->verticalScrollBar()->sizeHint().width() +
                            2 * m_table->frameWidth();
+    m_table->horizontalHeader()->setStretchLastSection(true);
     resize(std::max(tableWidth + margins.left() + margins.right(), sizeHint().width()), m_form.height());
-    const QRect main = m_form.frameGeometry();
-    const QScreen* screen = m_form.screen();
-    const QRect space = screen ? screen->availableGeometry() : QRect();
-    const int width = frameGeometry().width();
-    int left = main.right() + Gap;
-    // Right of the main window, else left of it, else over the charts at the screen's right edge.
-    if (space.isValid() && left + width > space.right()) {
-        left = main.left() - Gap - width;
-        if (left < space.left())
-            left = space.right() + 1 - width;
-    }
-    move(left, main.top());
+    placeToolWindow(*this, m_form);
 }
 
 } // namespace tw

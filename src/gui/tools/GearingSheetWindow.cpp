@@ -5,6 +5,7 @@
 #include "core/platform/ProgramEnd.h"
 #include "gui/tools/GearingSheetModel.h"
 #include "gui/ui/ToolWindowKeys.h"
+#include "gui/ui/ToolWindowPlacement.h"
 #include "gui/window/HandlerGuard.h"
 #include "gui/window/StartupForm.h"
 
@@ -20,50 +21,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 
 namespace tw {
 
-namespace {
-
-// The nearest position at which a frame of that size lies inside the available area, or starts at its
-// top left corner when it is larger.
-QPoint inside(QPoint at, QSize size, const QRect& available)
-{
-    return {std::clamp(at.x(), available.left(), std::max(available.left(), available.right() + 1 - size.width())),
-            std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height()))};
-}
-
-// Right of, below, left of or above the owner, each kept on the owner's screen: the first that covers the
-// least of the owner.
-void placeBeside(QWidget& window, const QWidget& owner)
-{
-    const QRect frame = owner.frameGeometry();
-    const QSize size = window.frameGeometry().size();
-    const QRect available = owner.screen() ? owner.screen()->availableGeometry() : QRect(QPoint(), size);
-    const QPoint sides[] = {{frame.right() + 1, frame.top()},
-                            {frame.left(), frame.bottom() + 1},
-                            {frame.left() - size.width(), frame.top()},
-                            {frame.left(), frame.top() - size.height()}};
-    QPoint best;
-    qint64 leastCovered = std::numeric_limits<qint64>::max();
-    for (const QPoint& side : sides) {
-        const QPoint at = inside(side, size, available);
-        const QRect covered = QRect(at, size).intersected(frame);
-        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
-        if (area < leastCovered) {
-            leastCovered = area;
-            best = at;
-        }
-    }
-    window.move(best);
-}
-
-} // namespace
-
 GearingSheetWindow::GearingSheetWindow(StartupForm& owner)
-    : QDialog(&owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_owner(owner),
-      m_model(new GearingSheetModel(this)), m_caption(new QLabel(this)), m_table(new QTableView(this))
+    : QDialog(&owner, Qt::Window), m_owner(owner), m_model(new GearingSheetModel(this)), m_caption(new QLabel(this)),
+      m_table(new QTableView(this))
 {
     setObjectName("GearingSheet");
     setWindowTitle(QStringLiteral("Gearing Sheet"));
@@ -79,10 +42,9 @@ GearingSheetWindow::GearingSheetWindow(StartupForm& owner)
     // Tab leaves the table for the buttons; the arrow keys move between cells.
     m_table->setTabKeyNavigation(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The window takes the table's whole size, so the table never scrolls.
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    // The window opens at the table's whole size; made smaller, the table scrolls.
     m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* copy = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
@@ -104,7 +66,6 @@ GearingSheetWindow::GearingSheetWindow(StartupForm& owner)
     layout->addWidget(m_caption);
     layout->addWidget(m_table);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(&owner, &StartupForm::documentShown, this, [this] {
         if (isVisible())
@@ -117,6 +78,24 @@ void GearingSheetWindow::showSheet()
     const FormState& s = m_owner.state();
     m_model->setSheet(gearing::computeGearingSheet(s.Document, s.UnitsIndex != 0), s.Locale);
     m_caption->setText(gearing::gearingSheetCaption(m_model->sheet(), m_model->locale()));
+    growToShowEveryRow();
+}
+
+void GearingSheetWindow::growToShowEveryRow()
+{
+    const QScreen* shownOn = screen();
+    const int missing = m_table->sizeHint().height() - m_table->height();
+    if (!isVisible() || !shownOn || missing <= 0)
+        return;
+    // A car with more gears makes the window taller, as far as the screen allows and kept on it.
+    const QRect available = shownOn->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int taller = std::min(missing, available.height() - frame.height());
+    if (taller <= 0)
+        return;
+    resize(width(), height() + taller);
+    if (frame.bottom() + taller > available.bottom())
+        move(frame.left(), available.bottom() + 1 - frame.height() - taller);
 }
 
 void GearingSheetWindow::refresh()
@@ -141,18 +120,6 @@ void GearingSheetWindow::copyTable()
     QGuiApplication::clipboard()->setText(tableText());
 }
 
-void GearingSheetWindow::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    // A car with more gears makes the window taller: keep all of it on the screen.
-    if (isVisible() && screen()) {
-        const QRect frame = frameGeometry();
-        const QPoint at = inside(frame.topLeft(), frame.size(), screen()->availableGeometry());
-        if (at != frame.topLeft())
-            move(at);
-    }
-}
-
 void GearingSheetWindow::showEvent(QShowEvent* event)
 {
     refresh();
@@ -166,7 +133,7 @@ GearingSheetWindow& showGearingSheet(StartupForm& owner)
         window = new GearingSheetWindow(owner);
         window->refresh();
         window->adjustSize();
-        placeBeside(*window, owner);
+        placeToolWindow(*window, owner);
     }
     if (window->isVisible()) {
         window->raise();

@@ -33,10 +33,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showSheet();
+    void growToShowEveryRow();
 
     StartupForm& m_owner;
     GearingSheetModel* m_model;

@@ -5,6 +5,7 @@
 #include "core/history/LapTime.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Files.h"
+#include "core/setup/SetupImage.h"
 #include "gui/window/OpenSetup.h"
 
 #include <QLabel>
@@ -103,12 +104,13 @@ void HistoryKeeper::setupOpened(const QString& path)
     m_pending.clear();
     if (!openedFor(Use::Open))
         return;
-    const std::optional<QByteArray> bytes = files::readRegularFile(path);
-    if (!bytes)
+    const files::FileRead read = files::readFileAtMost(path, format::LongLength);
+    if (!read)
         return;
+    const QByteArray& bytes = read.bytes;
     m_recorder->setShowOptions(m_setup.displayOptions());
     const history::Recorded recorded =
-        m_recorder->recordIfChangedOutside(path, *bytes, m_setup.document().ModIndex, m_setup.place().installDir);
+        m_recorder->recordIfChangedOutside(path, bytes, m_setup.document().ModIndex, m_setup.place().installDir);
     if (recorded.failed()) {
         // Said once; the editor goes on without history.
         m_setup.dialogs().message(history::messages::historyOff(m_path, recorded.error), MessageIcon::Warning);

@@ -2,15 +2,18 @@
 
 #include "core/catalogue/ModCatalogue.h"
 #include "core/library/LibraryMessages.h"
+#include "core/library/SetupCopy.h"
 #include "core/library/SetupNotes.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Files.h"
 #include "core/platform/Paths.h"
 #include "core/settings/SetupDirectories.h"
+#include "core/setup/SetupImage.h"
 #include "gui/tools/CopyToTrackDialog.h"
 #include "gui/tools/HistoryKeeper.h"
 #include "gui/tools/HistoryWindow.h"
 #include "gui/ui/ToolWindowKeys.h"
+#include "gui/ui/ToolWindowPlacement.h"
 #include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
 #include "gui/window/HandlerGuard.h"
@@ -42,8 +45,6 @@ namespace {
 namespace msg = library::messages;
 using library::LibraryModel;
 
-// Notes are written once typing pauses this long, and at once when the user moves on.
-constexpr int NotesPauseMilliseconds = 500;
 constexpr int NotesLines = 4;
 // A column of several possible chassis would push the notes out of sight; its cells show it whole as a tip.
 constexpr int WidestColumnCharacters = 32;
@@ -88,8 +89,6 @@ SetupLibraryWindow::SetupLibraryWindow(StartupForm& form) : QWidget(&form, Qt::W
     setObjectName("SetupLibraryWindow");
     setWindowTitle(tr("Setup Library"));
     m_filter.setSourceModel(&m_model);
-    m_notesPause.setSingleShot(true);
-    m_notesPause.setInterval(NotesPauseMilliseconds);
     buildControls();
     connectControls();
     resize(1000, 600);
@@ -99,7 +98,8 @@ SetupLibraryWindow::SetupLibraryWindow(StartupForm& form) : QWidget(&form, Qt::W
 SetupLibraryWindow::~SetupLibraryWindow()
 {
     // The main window may be going too: write what was typed, and touch nothing of its state.
-    if (m_notesPending)
+    // Emptied notes cannot be asked about now: their file stays.
+    if (m_notesPending && !Notes->toPlainText().trimmed().isEmpty())
         library::writeNotes(m_notesPath, Notes->toPlainText());
 }
 
@@ -241,13 +241,12 @@ void SetupLibraryWindow::connectControls()
     connect(List->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &SetupLibraryWindow::selectionChanged);
 
-    connect(Notes, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_notesPath.isEmpty())
-            return;
-        m_notesPending = true;
-        m_notesPause.start();
-    });
-    connect(&m_notesPause, &QTimer::timeout, this, &SetupLibraryWindow::saveNotes);
+    // Written when the user leaves the field or presses Ctrl+S in it; until then the field's own Undo
+    // takes typing back.
+    connect(Notes, &QPlainTextEdit::textChanged, this, [this] { m_notesPending = !m_notesPath.isEmpty(); });
+    Notes->installEventFilter(this);
+    auto* save = new QShortcut(QKeySequence::Save, Notes, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(save, &QShortcut::activated, this, &SetupLibraryWindow::saveNotes);
 
     connect(&m_filter, &QAbstractItemModel::modelReset, this, &SetupLibraryWindow::showStatus);
     connect(&m_filter, &QAbstractItemModel::layoutChanged, this, &SetupLibraryWindow::showStatus);
@@ -278,6 +277,7 @@ void SetupLibraryWindow::showScan(const library::LibraryScan& scan)
 {
     Progress->hide();
     m_leftOut = scan.leftOut;
+    m_namesNotUtf8 = scan.namesNotUtf8;
     const bool first = m_model.rowCount() == 0;
     m_model.setEntries(scan.entries);
     showHistory();
@@ -292,8 +292,10 @@ void SetupLibraryWindow::fitColumns()
 {
     List->resizeColumnsToContents();
     const int widest = List->fontMetrics().averageCharWidth() * WidestColumnCharacters;
+    // The file's name is what the user looks for: it keeps its whole width.
     for (int column = 0; column < LibraryModel::ColumnCount; ++column)
-        List->setColumnWidth(column, std::min(List->columnWidth(column), widest));
+        if (column != LibraryModel::File)
+            List->setColumnWidth(column, std::min(List->columnWidth(column), widest));
 }
 
 void SetupLibraryWindow::fillFilters(const library::LibraryScan& scan)
@@ -327,7 +329,7 @@ void SetupLibraryWindow::showStatus()
         return;
     QString text = msg::shown(m_filter.rowCount(), m_model.rowCount());
     if (m_leftOut > 0)
-        text += QStringLiteral(".  ") + msg::leftOut(m_leftOut);
+        text += QStringLiteral(".  ") + msg::leftOut(m_leftOut, m_namesNotUtf8);
     Status->setText(text + '.');
 }
 
@@ -356,14 +358,29 @@ void SetupLibraryWindow::selectionChanged()
     Notes->setEnabled(!path.isEmpty());
 }
 
+bool SetupLibraryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Notes && event->type() == QEvent::FocusOut)
+        saveNotes();
+    return QWidget::eventFilter(watched, event);
+}
+
 void SetupLibraryWindow::saveNotes()
 {
-    m_notesPause.stop();
     if (!m_notesPending)
         return;
     m_notesPending = false;
     FormContext& ctx = m_form.context();
-    if (!library::writeNotes(m_notesPath, Notes->toPlainText())) {
+    const QString notes = Notes->toPlainText();
+    if (notes.trimmed().isEmpty()) {
+        const QString before = library::readNotes(m_notesPath);
+        if (!before.trimmed().isEmpty() && !ctx.dialogs.askYesNo(msg::removeNotes(paths::fileName(m_notesPath)))) {
+            const QSignalBlocker block(Notes);
+            Notes->setPlainText(before);
+            return;
+        }
+    }
+    if (!library::writeNotes(m_notesPath, notes)) {
         ctx.dialogs.message(msg::notesNotSaved(paths::fileName(m_notesPath)), MessageIcon::Warning);
         return;
     }
@@ -410,6 +427,17 @@ void SetupLibraryWindow::askCopyTarget()
         copyToTrack(dialog.Player->currentText(), dialog.Track->currentText());
 }
 
+void SetupLibraryWindow::recordCopy(const QString& source, const QString& target)
+{
+    // A copy is a save of the file it makes: it keeps a version.
+    const std::vector<int16_t>& mods = m_model.entry(m_model.rowOf(source)).mods;
+    HistoryKeeper* keeper = HistoryKeeper::of(m_form);
+    if (!keeper || mods.empty())
+        return;
+    if (const files::FileRead copied = files::readFileAtMost(target, format::LongLength))
+        keeper->recordSaved(target, copied.bytes, mods.front());
+}
+
 void SetupLibraryWindow::copyToTrack(const QString& player, const QString& track)
 {
     saveNotes();
@@ -422,19 +450,18 @@ void SetupLibraryWindow::copyToTrack(const QString& player, const QString& track
             continue;
         if (QFileInfo::exists(target) && !dialogs.askYesNo(msg::overwrite(name, player, track)))
             continue;
-        const std::optional<QByteArray> bytes = files::readRegularFile(source);
-        const bool copied = bytes && files::replaceFile(target, [&bytes](QIODevice& device) {
-                                return files::writeAll(device, *bytes);
-                            });
-        // The notes go with the setup; notes left from the file it replaced would describe another setup.
-        if (!copied || !library::writeNotes(target, library::readNotes(source))) {
+        switch (library::copySetupWithNotes(source, target)) {
+        case library::CopyOutcome::Copied:
+            recordCopy(source, target);
+            break;
+        case library::CopyOutcome::TargetAsItWas:
             dialogs.message(msg::notCopied(name, folder), MessageIcon::Warning);
-            continue;
+            break;
+        case library::CopyOutcome::SetupWithoutNotes:
+            dialogs.message(msg::copiedWithoutNotes(name, folder), MessageIcon::Warning);
+            recordCopy(source, target);
+            break;
         }
-        // A copy is a save of the file it makes: it keeps a version.
-        const std::vector<int16_t>& mods = m_model.entry(m_model.rowOf(source)).mods;
-        if (HistoryKeeper* keeper = HistoryKeeper::of(m_form); keeper && !mods.empty())
-            keeper->recordSaved(target, *bytes, mods.front());
     }
     // Shown now rather than when the folder's watch reports it.
     m_scanner.scan(m_scanner.installDir());
@@ -449,13 +476,17 @@ void SetupLibraryWindow::closeEvent(QCloseEvent* event)
 void showSetupLibrary(StartupForm& form)
 {
     auto* window = form.findChild<SetupLibraryWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window)
+    if (!window) {
         window = new SetupLibraryWindow(form);
-    else
+        placeToolWindow(*window, form);
+    } else {
         window->refresh();
+    }
     window->show();
     window->raise();
     window->activateWindow();
+    // Typing goes into Search, never into the notes of a row selected before.
+    window->Search->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 } // namespace tw

@@ -8,7 +8,6 @@
 #include "core/library/LibraryModel.h"
 #include "core/library/LibraryScanner.h"
 
-#include <QTimer>
 #include <QWidget>
 
 class QComboBox;
@@ -55,11 +54,16 @@ public:
     // Copies the selected files and their notes into a track folder of a player, asking before it
     // replaces a file there.
     void copyToTrack(const QString& player, const QString& track);
-    // Writes notes being typed now rather than when typing pauses.
+    // Keeps a version of the file a copy made, as a save would.
+    void recordCopy(const QString& source, const QString& target);
+    // Writes the notes typed into the field, as when the user leaves it. Emptied notes are removed only
+    // after the user agreed; otherwise the field shows them again.
     void saveNotes();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The notes are written when the field loses the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -81,10 +85,10 @@ private:
     library::LibraryFilter m_filter;
     library::LibraryScanner m_scanner;
     int m_leftOut = 0;
+    int m_namesNotUtf8 = 0;
     // The setup whose notes the field shows, and typing not yet written.
     QString m_notesPath;
     bool m_notesPending = false;
-    QTimer m_notesPause;
 };
 
 // Shows the library window of the main window, making it on first use.

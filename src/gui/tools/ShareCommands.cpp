@@ -165,10 +165,6 @@ bool ShareCommands::saveCode(const QString& text)
     if (chosen.cancelled)
         return false;
     const fileops::SaveAsName name = fileops::saveAsName(chosen.path, chosen.fileTitle, extension);
-    if (fileops::isDefaultSetupName(name.fileTitle)) {
-        warn(fileops::messages::DefaultNotOverwritten);
-        return false;
-    }
     if (name.path != chosen.path && FileExists(name.path) && !m_setup.dialogs().askYesNo(fileops::messages::Overwrite))
         return false;
     if (!WriteSetupFile(name.path, SetupImage(shared->bytes))) {

@@ -5,6 +5,8 @@
 #include "gui/ui/ControlStyle.h"
 #include "gui/ui/Twips.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +20,19 @@ constexpr int CancelGapTwips = 120;
 constexpr int CancelWidthTwips = 1092;
 constexpr int ButtonHeightTwips = 372;
 
+// The window manager draws the title in about the application's font, bold, between the window's icon
+// and its buttons: room for six line heights beside the text.
+constexpr int TitleBarLineHeights = 6;
+
 } // namespace
+
+int titleWidth(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + TitleBarLineHeights * metrics.height();
+}
 
 FrmModYear::FrmModYear(const char* name, ModYearDialog question, QSize clientTwips, const QString& message,
                        QRect labelTwips, QRect groupTwips, std::initializer_list<ModYearButton> buttons,
@@ -31,7 +45,8 @@ FrmModYear::FrmModYear(const char* name, ModYearDialog question, QSize clientTwi
     const int cancelTop = groupTwips.bottom() + 1 + CancelGapTwips;
     const QSize client(clientTwips.width(),
                        cancelTop + ButtonHeightTwips + clientTwips.height() - groupTwips.bottom() - 1);
-    setFixedSize(scaledPixels(QRect(QPoint(0, 0), client), 1.0f, 1.0f).size());
+    const QSize designed = scaledPixels(QRect(QPoint(0, 0), client), 1.0f, 1.0f).size();
+    setFixedSize(std::max(designed.width(), titleWidth(windowTitle())), designed.height());
     setControlFont(this);
 
     Label1 = makeLabel(this, "Label1", LabelKind::Caption, message);

@@ -17,6 +17,9 @@ class QPushButton;
 
 namespace tw {
 
+// The width a dialog needs for its whole title to show in the window manager's title bar.
+int titleWidth(const QString& title);
+
 inline const QString ModYearNewFormatMessage =
     QStringLiteral("Tunewright cannot determine which mod this setup file is for, but it is definitely in the new "
                    "format.  Please select the mod year.");

@@ -4,6 +4,7 @@
 #include "core/setup/SlotNames.h"
 #include "core/setup/SlotTable.h"
 #include "gui/ui/ControlStyle.h"
+#include "gui/ui/ElidingLabel.h"
 #include "gui/ui/KeyboardRows.h"
 #include "gui/ui/LineElement.h"
 #include "gui/ui/MainMenu.h"
@@ -19,6 +20,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 
 #include <vector>
@@ -50,8 +52,8 @@ struct GroupSpec
 };
 
 const GroupSpec Groups[] = {
-    {&FormControls::Frame3, "Frame3", "Install Directory", 120, 120, 3972, 612, CaptionColour::Normal, nullptr},
-    {&FormControls::ModYearFrame, "ModYearFrame", "Mod, Chassis, and Formula", 4200, 120, 4692, 612,
+    {&FormControls::Frame3, "Frame3", "Install Directory", 120, 120, 3252, 612, CaptionColour::Normal, nullptr},
+    {&FormControls::ModYearFrame, "ModYearFrame", "Mod, Chassis, and Formula", 3480, 120, 5412, 612,
      CaptionColour::Normal, "Mod Year for open and save...sets file extension"},
     {&FormControls::PlayerFrame, "PlayerFrame", "Player and Track Directories", 9000, 120, 3732, 612,
      CaptionColour::Normal, "Player and track directories for open and save"},
@@ -301,10 +303,11 @@ void buildTopRow(FormControls& c)
         const char* description;
     };
     const ComboSpec combos[] = {
-        {&FormControls::Combo7, "Combo7", &FormControls::Frame3, 120, 3732, "Install Directory"},
-        {&FormControls::Combo2, "Combo2", &FormControls::ModYearFrame, 120, 852, "Mod"},
-        {&FormControls::Combo3, "Combo3", &FormControls::ModYearFrame, 1080, 2772, "Chassis"},
-        {&FormControls::Combo6, "Combo6", &FormControls::ModYearFrame, 3960, 612, "Formula"},
+        {&FormControls::Combo7, "Combo7", &FormControls::Frame3, 120, 3012, "Install Directory"},
+        // Wide enough for the longest mod name ("1969EX") beside its arrow; the chassis box gives the room.
+        {&FormControls::Combo2, "Combo2", &FormControls::ModYearFrame, 120, 972, "Mod"},
+        {&FormControls::Combo3, "Combo3", &FormControls::ModYearFrame, 1200, 3372, "Chassis"},
+        {&FormControls::Combo6, "Combo6", &FormControls::ModYearFrame, 4680, 612, "Formula"},
         {&FormControls::Combo4, "Combo4", &FormControls::PlayerFrame, 120, 2052, "Player"},
         {&FormControls::Combo5, "Combo5", &FormControls::PlayerFrame, 2280, 1332, "Track"},
     };
@@ -413,9 +416,9 @@ void buildStatusBar(QMainWindow& window, FormControls& c)
     bar->setObjectName("StatusBar");
     bar->setAccessibleName("Status Bar");
     bar->setSizeGripEnabled(true);
-    c.SaveTarget = new QLabel(bar);
+    // A long path loses its middle, not the track at its end.
+    c.SaveTarget = new ElidingLabel(bar);
     c.SaveTarget->setObjectName("SaveTarget");
-    c.SaveTarget->setTextInteractionFlags(Qt::TextSelectableByMouse);
     bar->addPermanentWidget(c.SaveTarget, 1);
 }
 
@@ -434,11 +437,19 @@ FormControls buildMainWindow(QMainWindow& window)
     c.client->setObjectName("Client");
     setControlFont(c.client);
     c.client->resize(scaledClientSize(1.0f));
-    // The user sizes the window; the area scales the design inside it.
-    c.scaledArea = new ScaledArea(&window, c.client);
+    // The user sizes the window; the area scales the design inside it, and scrolls where the window is
+    // smaller than the smallest readable scale.
+    auto* scroller = new QScrollArea(&window);
+    scroller->setObjectName("ScrollArea");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    // Tab goes from control to control, not to the scroll area; it scrolls to the control that has the focus.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    c.scaledArea = new ScaledArea(scroller, c.client);
     c.scaledArea->setObjectName("ScaledArea");
     c.scaledArea->resize(c.client->size());
-    window.setCentralWidget(c.scaledArea);
+    scroller->setWidget(c.scaledArea);
+    window.setCentralWidget(scroller);
 
     buildMainMenu(window, c);
     buildStatusBar(window, c);

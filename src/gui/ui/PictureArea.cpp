@@ -127,6 +127,16 @@ qreal PictureArea::textWidth(const QString& text) const
     return QFontMetricsF(font()).horizontalAdvance(text);
 }
 
+qreal PictureArea::textHeight() const
+{
+    return QFontMetricsF(font()).height();
+}
+
+void PictureArea::fillRectangle(const QRectF& box, const QColor& colour)
+{
+    paint([&](QPainter& painter) { painter.fillRect(box, colour); });
+}
+
 void PictureArea::printText(QPointF topLeft, const QString& text)
 {
     paint([&](QPainter& painter) {

@@ -58,6 +58,9 @@ public:
     // A dot as wide as the current draw width, in the drawing colour.
     void setPoint(QPointF at);
     qreal textWidth(const QString& text) const;
+    // The height of a line of text in the picture's font.
+    qreal textHeight() const;
+    void fillRectangle(const QRectF& box, const QColor& colour);
     // Prints text with its left edge and its top at the position, in the drawing colour.
     void printText(QPointF topLeft, const QString& text);
 

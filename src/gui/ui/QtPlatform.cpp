@@ -7,11 +7,15 @@
 #include <QProcess>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace tw {
 
 namespace {
 
 constexpr float TwipsPerInch = 1440.0f;
+// How a copy started by New learns its number; the command line stays empty.
+const QString CopyNumberVariable = QStringLiteral("TUNEWRIGHT_COPY");
 
 float twipsPerPixel(qreal dpi)
 {
@@ -67,11 +71,21 @@ float QtPlatform::twipsPerPixelY() const
 
 bool QtPlatform::startNewInstance()
 {
-    // The new copy keeps its history in the same file.
+    // The new copy keeps its history in the same file, and learns its number from its environment.
     const QString database = history::takeDatabaseOption(QCoreApplication::arguments()).path;
-    const QStringList arguments =
-        database.isEmpty() ? QStringList() : QStringList{QStringLiteral("--") + history::DatabaseOption, database};
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+    QProcess process;
+    process.setProgram(QCoreApplication::applicationFilePath());
+    if (!database.isEmpty())
+        process.setArguments({QStringLiteral("--") + history::DatabaseOption, database});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(CopyNumberVariable, QString::number(copyNumber() + 1));
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
+}
+
+int QtPlatform::copyNumber() const
+{
+    return std::max(1, qEnvironmentVariableIntValue(CopyNumberVariable.toLatin1().constData()));
 }
 
 QString QtPlatform::historyDatabasePath() const

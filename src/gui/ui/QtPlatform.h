@@ -23,6 +23,7 @@ public:
     float twipsPerPixelX() const override;
     float twipsPerPixelY() const override;
     bool startNewInstance() override;
+    int copyNumber() const override;
     VersionInfo version() const override;
     // --history-db FILE, else the user's own file.
     QString historyDatabasePath() const override;

@@ -8,8 +8,11 @@
 #include "gui/ui/Twips.h"
 
 #include <QComboBox>
-#include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -25,8 +28,10 @@ constexpr double DesignHeight = 1024.0;
 constexpr int MinimumWidth = 800;
 constexpr int SpecialWidth = 1024;
 constexpr double SpecialWidthBoost = 1.2;
-// Below half the design size the captions are too small to read; a smaller screen still gets its own size.
-constexpr float SmallestFactor = 0.5f;
+// The value text at its design size (10 pixels at 96 dots per inch) is the smallest that reads well.
+constexpr double ReadablePointSize = BaseFontPointSize;
+// A change of the bars' font below this is not worth a new layout.
+constexpr double BarFontTolerance = 0.1;
 const char* const DesignPointSizeProperty = "twDesignPointSize";
 
 int16_t toInt16(double value)
@@ -113,6 +118,28 @@ ResolutionScale scaleForClientArea(QSize area)
     return uniformScale({static_cast<float>(wide), static_cast<float>(high), 0.0f});
 }
 
+float smallestReadableFactor()
+{
+    return static_cast<float>(ReadablePointSize / BaseFontPointSize);
+}
+
+void scaleWindowBars(QMainWindow& window, float factor)
+{
+    const double size = BaseFontPointSize * factor;
+    QList<QWidget*> bars{window.menuBar(), window.statusBar()};
+    // Menus are windows of their own and inherit no font.
+    for (QMenu* menu : window.findChildren<QMenu*>())
+        bars.push_back(menu);
+    for (QWidget* bar : bars) {
+        QFont font = bar->font();
+        if (font.family() == ControlFontFamily && std::abs(font.pointSizeF() - size) < BarFontTolerance)
+            continue;
+        font.setFamily(ControlFontFamily);
+        font.setPointSizeF(size);
+        bar->setFont(font);
+    }
+}
+
 void scaleDesignArea(QWidget* client, const ResolutionScale& scale)
 {
     scaleFont(client, scale.font);
@@ -137,25 +164,33 @@ ResolutionScale ResizeForResolution(FormControls& controls, const Platform& plat
         throw ProgramEnd{1};
     }
 
-    // What the window needs around its client area: menu bar and status bar, and the frame once known.
+    // What the window needs around its client area: the menu bar and the status bar, which follow the
+    // factor, and the frame once known.
     ScaledArea& area = *controls.scaledArea;
-    area.setFixedSize(scaledClientSize(1.0f));
-    window.adjustSize();
-    const QSize around = window.size() - area.size();
-    const QSize frame = window.frameGeometry().size() - window.size();
+    // Until the window is shown its frame is unknown; a style's title bar is as tall as most.
+    QSize frame = window.frameGeometry().size() - window.size();
+    if (frame.isNull()) {
+        const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        frame = QSize(2 * border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+    }
     const QRect available = platform.availableScreenArea();
+    const auto barsHeight = [&window] {
+        return QSize(0, window.menuBar()->sizeHint().height() + window.statusBar()->sizeHint().height());
+    };
 
     ResolutionScale scale = uniformScale(*decision.scale);
-    const ResolutionScale fitting = scaleForClientArea(available.size() - around - frame);
+    // Measured with the bars at the screen's factor: no shorter than at any smaller one.
+    scaleWindowBars(window, scale.x);
+    const ResolutionScale fitting = scaleForClientArea(available.size() - barsHeight() - frame);
     if (fitting.x < scale.x)
         scale = fitting;
-    area.setMinimumSize(scaledClientSize(std::min(SmallestFactor, scale.x)));
-    area.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // The window's own limits follow the area's only once its layout has seen them.
-    window.layout()->activate();
+    const float smallest = smallestReadableFactor();
+    if (scale.x < smallest)
+        scale = {smallest, smallest, smallest};
+    area.setSmallestFactor(smallest);
     area.resize(scaledClientSize(scale.x));
     area.applyScale(scale);
-    window.resize(area.size() + around);
+    window.resize((area.size() + barsHeight()).boundedTo(available.size() - frame));
 
     QRect outside(QPoint(), window.size() + frame);
     outside.moveCenter(available.center());

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 
+class QMainWindow;
 class QWidget;
 
 namespace tw {
@@ -51,13 +52,22 @@ ResolutionScale scaleForClientArea(QSize area);
 // The client area's size at a uniform factor.
 QSize scaledClientSize(float factor);
 
+// The smallest factor the main window is laid out at: below it the value text would be smaller than
+// the design's own size, and the window scrolls instead of shrinking further.
+float smallestReadableFactor();
+// Gives the window's menu bar, its menus and its status bar the controls' font at this factor, so that
+// the whole window reads at one size. A change too small to see is left out, so that the bars' height
+// (which the factor depends on) cannot make the window's layout go back and forth.
+void scaleWindowBars(QMainWindow& window, float factor);
+
 // Scales every control of the design area and the area itself by the factors and sets Arial at each
 // control's design size x font factor. Repeating it with other factors starts again from the design.
 void scaleDesignArea(QWidget* client, const ResolutionScale& scale);
 
 // The start-up step: nothing when the window is minimised; the refusal message and ProgramEnd for a
-// screen under 800 physical pixels wide; otherwise the window at the design size scaled for the screen
-// (no larger than the screen's available area) and centred. Returns the factors it laid the window out with.
+// screen under 800 physical pixels wide; otherwise the window at the design size scaled for the screen,
+// but never below the smallest readable factor, no larger than the screen's available area (the
+// design scrolls inside it where it does not fit) and centred. Returns the factors it laid the window out with.
 ResolutionScale ResizeForResolution(FormControls& controls, const Platform& platform, Dialogs& dialogs);
 
 } // namespace tw

@@ -2,6 +2,7 @@
 
 #include "gui/ui/ScalingStyle.h"
 
+#include <QMainWindow>
 #include <QResizeEvent>
 
 namespace tw {
@@ -25,6 +26,14 @@ void ScaledArea::applyScale(const ResolutionScale& scale)
     m_style->setFactor(scale.x);
     scaleDesignArea(m_design, scale);
     centreDesignArea();
+    if (auto* main = qobject_cast<QMainWindow*>(window()))
+        scaleWindowBars(*main, scale.x);
+}
+
+void ScaledArea::setSmallestFactor(float factor)
+{
+    m_smallest = factor;
+    setMinimumSize(scaledClientSize(factor));
 }
 
 void ScaledArea::centreDesignArea()
@@ -42,7 +51,11 @@ void ScaledArea::resizeEvent(QResizeEvent* event)
         centreDesignArea();
         return;
     }
-    applyScale(scaleForClientArea(event->size()));
+    ResolutionScale scale = scaleForClientArea(event->size());
+    // The minimum size gives the smallest factor but for rounding.
+    if (scale.x < m_smallest)
+        scale = {m_smallest, m_smallest, m_smallest};
+    applyScale(scale);
     emit scaled(m_scale);
 }
 

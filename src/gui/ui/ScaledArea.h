@@ -1,6 +1,7 @@
 // The main window's client area as the user sizes it: it holds the design area (every control at its
 // design geometry) and, whenever its own size changes, scales the design area with one factor for both
-// directions and centres it, the rest left as margin.
+// directions and centres it, the rest left as margin. The window's menu bar and status bar follow the
+// same factor. It never goes below its smallest factor: the scroll area around it scrolls instead.
 #pragma once
 
 #include "gui/ui/ResolutionScaling.h"
@@ -22,6 +23,8 @@ public:
     void styleControls();
     // Lays the design area out at these factors now, centred in the area's present size.
     void applyScale(const ResolutionScale& scale);
+    // The user's resize scales the design no further down than this; the area is at least that big.
+    void setSmallestFactor(float factor);
     ResolutionScale scale() const { return m_scale; }
 
 signals:
@@ -37,6 +40,7 @@ private:
     QWidget* m_design;
     ScalingStyle* m_style = nullptr;
     ResolutionScale m_scale{1.0f, 1.0f, 1.0f};
+    float m_smallest = 0.0f;
 };
 
 } // namespace tw

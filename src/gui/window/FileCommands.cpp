@@ -7,6 +7,7 @@
 #include "core/document/SetupCommands.h"
 #include "core/document/SetupFileReading.h"
 #include "core/files/FileMessages.h"
+#include "core/files/ImportLimits.h"
 #include "core/files/SetupFileRules.h"
 #include "core/files/TextReport.h"
 #include "core/platform/Files.h"
@@ -18,6 +19,7 @@
 #include "gui/ui/ControlHelpers.h"
 #include "gui/ui/FormControls.h"
 #include "gui/ui/MainMenu.h"
+#include "gui/ui/ToolWindowPlacement.h"
 #include "gui/window/Directories.h"
 #include "gui/window/DocumentHistory.h"
 #include "gui/window/EditOptions.h"
@@ -46,6 +48,14 @@ struct PathNames
     QString track;
 };
 
+// The user's own file's name to start from; a default's name would only be refused again.
+QString saveAsInitialName(const SetupDocument& document, const QString& extension)
+{
+    if (document.SetupFileName.isEmpty() || fileops::isDefaultSetupName(document.SetupFileName))
+        return "*." + extension;
+    return document.SetupFileName;
+}
+
 PathNames playerAndTrack(const QString& path)
 {
     const QString trackDir = paths::directoryOf(paths::normalize(path));
@@ -70,17 +80,14 @@ FileDialogRequest FileCommands::openRequest() const
 
 bool FileCommands::saveFirstIfWanted()
 {
-    if (!m_ctx.state.Document.isModified() || !m_ctx.dialogs.askYesNo(msg::SaveFirst))
-        return true;
-    // The user wants the edits kept: a save that was refused or failed stops the command.
-    return save();
+    return settleUnsavedChanges(m_ctx);
 }
 
 std::optional<SetupImage> FileCommands::readChosenFile(const QString& path, bool forImport)
 {
     document::SetupFileRead read = document::readSetupForOpening(path, paths::fileName(path));
     // A size that does not fit a mod is found by what reads the file for that mod.
-    if (read.ok() || read.reason == document::ReadReason::WrongSize)
+    if (read.ok() || (read.reason == document::ReadReason::WrongSize && read.image.size() > 0))
         return std::move(read.image);
     // To an import, a file it cannot read is no setup file either.
     m_ctx.dialogs.show(forImport ? UserMessage{msg::NotASetupFile, MessageIcon::Information} : read.message);
@@ -195,10 +202,9 @@ bool FileCommands::writeSetup(const QString& path, const QString& fileTitle, std
 bool FileCommands::save()
 {
     FormState& s = m_ctx.state;
-    if (fileops::isDefaultSetupName(s.Document.SetupFileName)) {
-        m_ctx.dialogs.message(msg::DefaultNotOverwritten, MessageIcon::Information);
-        return false;
-    }
+    // The default beside the program is never overwritten: the edits go to a file of the user's own.
+    if (fileops::isDefaultSetupName(s.Document.SetupFileName))
+        return saveAs();
     const QString path = paths::join(m_ctx.directories->SetupDirectory(), s.Document.SetupFileName);
     // Saving a file over itself asks nothing; another file at that path (another player or track chosen
     // since, or a file that appeared there) is asked about.
@@ -215,23 +221,28 @@ void FileCommands::MnuSave_Click()
 
 void FileCommands::MnuSaveAs_Click()
 {
+    m_ctx.state.trace("MnuSaveAs_Click");
+    saveAs();
+}
+
+bool FileCommands::saveAs()
+{
     FormState& s = m_ctx.state;
-    s.trace("MnuSaveAs_Click");
     const QString extension = catalogue::chassisCode(s.Document.ModIndex, s.Document.ChassisIndex) +
                               QString::number(s.Document.FormulaIndex + 1);
     FileDialogRequest request;
     request.filter = "." + extension;
     request.overwritePrompt = true;
     request.hideReadOnly = true;
-    request.initialName = paths::join(m_ctx.directories->SetupDirectory(), "*." + extension);
+    request.initialName = paths::join(m_ctx.directories->SetupDirectory(), saveAsInitialName(s.Document, extension));
     const FileDialogResult chosen = m_ctx.dialogs.saveFile(request);
     if (chosen.cancelled)
-        return;
+        return false;
     const fileops::SaveAsName name = fileops::saveAsName(chosen.path, chosen.fileTitle, extension);
     // The dialog asked about the name as typed; a different name that exists is asked about here.
     if (name.path != chosen.path && FileExists(name.path) && !m_ctx.dialogs.askYesNo(msg::Overwrite))
-        return;
-    writeSetup(name.path, name.fileTitle, s.Document.ShortFormat);
+        return false;
+    return writeSetup(name.path, name.fileTitle, s.Document.ShortFormat);
 }
 
 void FileCommands::MnuShortFormat_Click()
@@ -264,8 +275,16 @@ void FileCommands::importHalf(bool chassis)
         m_ctx.dialogs.show(*failure);
         return;
     }
-    s.Document = std::get<SetupDocument>(imported);
+    SetupDocument document = std::get<SetupDocument>(imported);
+    const std::vector<fileops::LimitedValue> limited =
+        fileops::bringIntoLimits(document.SetupData, document.ModIndex, chassis);
+    // A gear set brought within the limits takes its ratio with it.
+    if (!chassis && !limited.empty())
+        fileops::RefreshGearRatios(document.SetupData, document.GearData);
+    s.Document = std::move(document);
     render(m_ctx);
+    if (!limited.empty())
+        m_ctx.dialogs.message(fileops::limitedValuesMessage(limited), MessageIcon::Information);
 }
 
 void FileCommands::MnuImportChassis_Click()
@@ -319,8 +338,8 @@ void FileCommands::MnuNew_Click()
     }
     const int dx = num::toInt32(NewWindowOffsetTwips / m_ctx.platform.twipsPerPixelX());
     const int dy = num::toInt32(NewWindowOffsetTwips / m_ctx.platform.twipsPerPixelY());
-    QMainWindow* window = m_ctx.controls.window;
-    window->move(window->pos() + QPoint(dx, dy));
+    // Out of the new copy's way, unless that would push it off the screen.
+    moveIfRoom(*m_ctx.controls.window, QPoint(dx, dy), m_ctx.platform.availableScreenArea());
 }
 
 void FileCommands::quitUnlessDeclined()
@@ -344,6 +363,14 @@ bool FileCommands::QueryClose()
     return false;
 }
 
+bool FileCommands::mayReplaceReport(const QString& path, const QByteArray& report)
+{
+    // An older report of the same name may be the only record of a setup since changed.
+    const files::FileRead older = files::readFileAtMost(path, report.size());
+    const bool differs = older ? older.bytes != report : older.fault == files::ReadFault::TooLarge;
+    return !differs || m_ctx.dialogs.askYesNo(msg::replaceReport(path));
+}
+
 void FileCommands::MnuExport_Click()
 {
     FormState& s = m_ctx.state;
@@ -354,6 +381,8 @@ void FileCommands::MnuExport_Click()
         return;
     }
     const QString path = reportPath(m_ctx.platform.programDirectory(), s.Document.SetupFileName);
+    if (!mayReplaceReport(path, std::get<QByteArray>(report)))
+        return;
     if (!writeReportFile(path, std::get<QByteArray>(report))) {
         m_ctx.dialogs.message(msg::reportNotWrittenMessage(path), MessageIcon::Warning);
         return;

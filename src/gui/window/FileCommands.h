@@ -44,9 +44,9 @@ public:
     void MnuReverse_Click();
     // The open dialog of Open and the imports: filter, selected formula entry, the setup directory.
     FileDialogRequest openRequest() const;
-    // The save-first question of Open, Revert, the imports and Add Install, asked while the setup has
-    // unsaved changes; Yes saves. False when the user wanted a save that did not happen: the command
-    // then stops and nothing changes.
+    // The save-changes question of Open, Revert, the imports, a dropped file and Add Install, asked
+    // while the setup has unsaved changes (settleUnsavedChanges). False on Cancel or when the user wanted
+    // a save that did not happen: the command then stops and nothing changes.
     bool saveFirstIfWanted();
     // The mod a file is opened with: from its name, by the mod-year question, or the current one.
     // Nothing when the question was closed without a choice.
@@ -63,12 +63,17 @@ private:
     // The bytes of a file the user named, when it is a setup file; else its message is shown.
     std::optional<SetupImage> readChosenFile(const QString& path, bool forImport);
     void openChosenFile(const QString& path, const QString& fileTitle);
-    // Save over the file the document names; false when refused, declined or failed (message shown).
+    // Save over the file the document names, or Save As for a setup based on a default; false when
+    // cancelled, declined or failed (message shown).
     bool save();
+    // Save As; false when cancelled, declined or failed.
+    bool saveAs();
     // Writes the document (converted when a format is given) and takes the saved document; false after
     // telling the user what failed, with nothing changed.
     bool writeSetup(const QString& path, const QString& fileTitle, std::optional<bool> shortFormat);
     void importHalf(bool chassis);
+    // True when no report stands at path, it is the same, or the user agrees to replace it.
+    bool mayReplaceReport(const QString& path, const QByteArray& report);
     // The quit question when the setup has changed; unless declined, writes the settings file and ends
     // the program (ProgramEnd{0}). Returns only when the user keeps the program running.
     void quitUnlessDeclined();

@@ -35,10 +35,13 @@ void showWindowTitle(FormContext& ctx)
     if (!window)
         return;
     const VersionInfo version = ctx.platform.version();
-    window->setWindowTitle(QStringLiteral("Tunewright v%1.%2.%3 - %4[*]")
+    // A second copy started by New says so, even with the same file open.
+    const int copy = ctx.platform.copyNumber();
+    window->setWindowTitle(QStringLiteral("Tunewright v%1.%2.%3%4 - %5[*]")
                                .arg(version.major)
                                .arg(version.minor)
                                .arg(version.revision)
+                               .arg(copy > 1 ? QStringLiteral(" (%1)").arg(copy) : QString())
                                .arg(ctx.state.Document.SetupFileName));
     window->setWindowModified(ctx.state.Document.isModified());
 }

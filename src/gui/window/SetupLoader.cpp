@@ -2,9 +2,11 @@
 
 #include "core/catalogue/CatalogueErrors.h"
 #include "core/catalogue/DataFiles.h"
+#include "core/catalogue/LauncherPath.h"
 #include "core/catalogue/StartingSetup.h"
 #include "core/files/FileMessages.h"
 #include "core/files/SetupFileRules.h"
+#include "core/platform/Files.h"
 #include "core/platform/Paths.h"
 #include "core/platform/Platform.h"
 #include "core/platform/ProgramEnd.h"
@@ -13,6 +15,7 @@
 #include "gui/ui/FormControls.h"
 #include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
+#include "gui/window/OpenSetup.h"
 #include "gui/window/ValueDisplay.h"
 
 #include <QCheckBox>
@@ -55,6 +58,17 @@ void SetupLoader::LoadStartingSetup()
     m_ctx.display->ShowSetupFileName();
 }
 
+void SetupLoader::CheckLauncherPath()
+{
+    FormState& s = m_ctx.state;
+    if (!s.StartedWithFile)
+        return;
+    if (const std::optional<QString> problem = catalogue::launcherPathProblem(s.CommandLine)) {
+        m_ctx.dialogs.message(*problem, MessageIcon::Warning);
+        s.StartedWithFile = 0;
+    }
+}
+
 SetupLoader::LauncherOutcome SetupLoader::loadLauncherFile()
 {
     FormState& s = m_ctx.state;
@@ -65,6 +79,8 @@ SetupLoader::LauncherOutcome SetupLoader::loadLauncherFile()
     const catalogue::LauncherSetup launcher = catalogue::loadLauncherSetup(s.CommandLine, installs, s.Document.Image);
     // Not armed during start-up: selecting shows the entry and reloads nothing.
     selectEntry(c.Combo7, launcher.selectedInstallation);
+    if (launcher.tooLarge)
+        return LauncherOutcome::Failed;
     const std::optional<int16_t> mod = m_ctx.files->modOfFile(launcher.setupFileName, s.Document.Image);
     if (!mod)
         return LauncherOutcome::Failed;
@@ -79,6 +95,10 @@ SetupLoader::LauncherOutcome SetupLoader::loadLauncherFile()
     }
     s.Document.ModIndex = *mod;
     s.Document.SetupFileName = launcher.setupFileName;
+    // The document's own file from now on, as after Open: Save over it asks nothing, its notes show.
+    s.DocumentFile = files::fileStamp(s.CommandLine);
+    if (m_ctx.openSetup)
+        emit m_ctx.openSetup->setupOpened(s.CommandLine);
     return LauncherOutcome::Taken;
 }
 

@@ -16,6 +16,9 @@ public:
     // first. A launcher file that cannot be shown is refused as a failed Open is, and the start goes on
     // with the default; a default that cannot be shown ends the program.
     void LoadStartingSetup();
+    // Before anything is read from the launcher's path: one the program cannot take (a name that is not
+    // valid UTF-8, a file outside a track folder) is said and dropped, and the start goes on as without.
+    void CheckLauncherPath();
     // Loads the setup data and gear data files of the current ModIndex into the state.
     void LoadModData();
     // Decodes the image into the Current column and sets the Asymmetric Adjust box from it.

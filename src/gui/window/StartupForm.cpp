@@ -1,8 +1,10 @@
 #include "gui/window/StartupForm.h"
 
 #include "core/catalogue/CatalogueErrors.h"
+#include "core/platform/Paths.h"
 #include "core/platform/Platform.h"
 #include "core/platform/ProgramEnd.h"
+#include "core/setup/SetupImage.h"
 #include "gui/tools/GearingSheetWindow.h"
 #include "gui/tools/HistoryKeeper.h"
 #include "gui/tools/HistoryWindow.h"
@@ -12,6 +14,7 @@
 #include "gui/ui/ControlHelpers.h"
 #include "gui/ui/ResolutionScaling.h"
 #include "gui/ui/ScaledArea.h"
+#include "gui/ui/WindowPlaces.h"
 #include "gui/window/ChangeMarks.h"
 #include "gui/window/ChartView.h"
 #include "gui/window/CompareCommand.h"
@@ -125,6 +128,7 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
     connect(this, &StartupForm::documentShown, this, [this] { showSaveTarget(*m_ctx); });
     watchFiles();
     setAcceptDrops(true);
+    new WindowPlaces(paths::join(platform.programDirectory(), WindowPlacesFileName), *this);
 }
 
 void StartupForm::watchFiles()
@@ -294,28 +298,39 @@ void StartupForm::followScale(const ResolutionScale& scale)
 
 namespace {
 
-// The one local file a drag carries, or nothing.
+// The one local file of a setup file's size a drag carries, or nothing.
 std::optional<QString> droppedFile(const QMimeData* data)
 {
     if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
         return std::nullopt;
-    return data->urls().first().toLocalFile();
+    const QString path = data->urls().first().toLocalFile();
+    const qint64 size = QFileInfo(path).size();
+    if (size != format::ShortLength && size != format::LongLength)
+        return std::nullopt;
+    return path;
+}
+
+// Always a copy: a source that honours Move would delete the user's file after the drop.
+template <typename Event> void acceptAsCopy(Event* event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 } // namespace
 
 void StartupForm::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (droppedFile(event->mimeData()))
-        event->acceptProposedAction();
+    if (droppedFile(event->mimeData()) && (event->possibleActions() & Qt::CopyAction))
+        acceptAsCopy(event);
 }
 
 void StartupForm::dropEvent(QDropEvent* event)
 {
     const std::optional<QString> path = droppedFile(event->mimeData());
-    if (!path)
+    if (!path || !(event->possibleActions() & Qt::CopyAction))
         return;
-    event->acceptProposedAction();
+    acceptAsCopy(event);
     openAsUser(*path);
 }
 
@@ -340,6 +355,7 @@ void StartupForm::Form_Load()
 
     s.CommandLine = platform.commandLine();
     s.StartedWithFile = s.CommandLine.isEmpty() ? 0 : -1;
+    h.loader.CheckLauncherPath();
     s.ModSelectArmed = -1;
     s.TrackSelectArmed = 0;
     s.FormulaSelectArmed = -1;
@@ -348,6 +364,7 @@ void StartupForm::Form_Load()
     const ResolutionScale scale = ResizeForResolution(m_controls, platform, m_ctx->dialogs);
     s.ResolutionScaleX = scale.x;
     s.ResolutionScaleY = scale.y;
+    WindowPlaces::of(*this)->restoreMainWindow(*this);
 
     // The selections below each redraw a chart; drawn once, when all are made.
     h.charts.holdDrawing();

@@ -11,6 +11,7 @@ namespace tw {
 QString saveTargetText(FormContext& ctx);
 // Rewrites the permanent line of the status bar.
 void showSaveTarget(FormContext& ctx);
+// Shown in the line for a while, then the save target again.
 void showReportWritten(FormContext& ctx, const QString& path);
 
 } // namespace tw

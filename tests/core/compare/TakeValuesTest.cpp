@@ -63,6 +63,30 @@ private slots:
         QCOMPARE(after.differing, 0); // the locking percentage follows the angle; the twin was equal
     }
 
+    // One side of a pair taken: the sides now differ, so Asymmetric Adjust is on in the same content.
+    void aTakeThatSetsSidesApartTurnsAsymmetricOn_data()
+    {
+        QTest::addColumn<float>("otherLf");
+        QTest::addColumn<bool>("asymmetric");
+        QTest::newRow("sides set apart") << 30.0f << true;
+        QTest::newRow("sides stay equal") << -1.0f << false;
+    }
+    void aTakeThatSetsSidesApartTurnsAsymmetricOn()
+    {
+        QFETCH(float, otherLf);
+        QFETCH(bool, asymmetric);
+        const SetupDocument mine = openedSetup("67", 0, "x.lo1");
+        QVERIFY(!mine.AsymmetricChecked);
+        // -1 stands for "the twin's value", so the take leaves both sides equal.
+        const float taken = otherLf < 0 ? valueOf(mine, 1) : otherLf;
+        SetupDocument other =
+            openedSetup("67", 0, "y.lo1", [taken](SetupImage& image) { image.writeFloat(92, taken); });
+        const auto result = takeOtherValues(mine, other, {quantityOf("LF Tire Pressure, psi")}, {});
+        QVERIFY(std::holds_alternative<SetupContent>(result));
+        QCOMPARE(valueOf(std::get<SetupContent>(result), 0), taken);
+        QCOMPARE(std::get<SetupContent>(result).AsymmetricChecked, asymmetric);
+    }
+
     void gearSetFoundByItsRatioInAnotherTable()
     {
         const SetupDocument mine = openedSetup("67", 0, "x.lo1");

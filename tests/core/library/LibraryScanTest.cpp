@@ -1,9 +1,15 @@
 #include "LibraryFixture.h"
 
 #include "common/TestRegistry.h"
+#include "core/library/LibraryMessages.h"
 #include "core/library/LibraryScan.h"
+#include "core/platform/Paths.h"
 
+#include <QFile>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tw;
 using namespace tw::library;
@@ -43,6 +49,26 @@ private slots:
         QCOMPARE(scan.entries[4].path, install.file("Bob", "Monza", "can.ha1"));
         QCOMPARE(scan.entries[4].modified, QFileInfo(install.file("Bob", "Monza", "can.ha1")).lastModified());
         QVERIFY(scan.folders.contains(install.path() + "/Players/Bob/setups/Spa"));
+    }
+
+    // A setup copied from an old installation with a Latin-1 name is left out with that reason, as is a
+    // sparse file of several gigabytes, which is never read.
+    void leavesOutNamesNotUtf8AndHugeFiles()
+    {
+        LibraryInstallation install;
+        const QString track = paths::directoryOf(install.file("Ann", "Monza", "fast.lo1"));
+        const int fd = ::open((QFile::encodeName(track) + "/lat\xe9.lo1").constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        QFile huge(track + "/huge.lo1");
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(5) << 30));
+        huge.close();
+        const LibraryScan scan = scanInstallation(install.path());
+        QCOMPARE(scan.entries.size(), size_t(5));
+        QCOMPARE(scan.namesNotUtf8, 1);
+        QCOMPARE(scan.leftOut, 5);
+        QVERIFY(messages::leftOut(scan.leftOut, scan.namesNotUtf8)
+                    .endsWith("(1 of them: The file name is not valid UTF-8; rename it)"));
     }
 
     // The mods a file of a shared code may be for follow the question Open would ask.

@@ -190,6 +190,7 @@ void DialogsTest::filters_data()
     QTest::newRow("bare extension") << ".lo1" << QStringList{"*.lo1 (*.lo1)"};
     QTest::newRow("bare pattern") << "*.txt" << QStringList{"*.txt (*.txt)"};
     QTest::newRow("description without pattern") << "All|*.*|Other" << QStringList{"All (*.*)", "Other (*)"};
+    QTest::newRow("label showing its pattern") << "All Files (*)|*" << QStringList{"All Files (*)"};
     QTest::newRow("empty") << "" << QStringList{};
 }
 

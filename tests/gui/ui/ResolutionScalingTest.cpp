@@ -7,13 +7,19 @@
 #include "gui/ui/FormControls.h"
 #include "gui/ui/PictureArea.h"
 #include "gui/ui/ResolutionScaling.h"
+#include "gui/ui/ScaledArea.h"
 #include "gui/ui/Twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 
 using namespace tw;
@@ -27,6 +33,8 @@ private slots:
     void narrowScreenIsRefused();
     void designScreenMovesNothing();
     void scalesEveryControlFromItsDesign();
+    void oneReadableScaleOnEveryScreen_data();
+    void oneReadableScaleOnEveryScreen();
     void minimisedWindowIsLeftAlone();
 };
 
@@ -97,7 +105,10 @@ void ResolutionScalingTest::designScreenMovesNothing()
     QCOMPARE(c.Label1[0]->font().family(), QString("Arial"));
     QCOMPARE(c.Label1[0]->font().pointSizeF(), BaseFontPointSize);
     QCOMPARE(c.PictureChart->font().pointSizeF(), ChartFontPointSize);
-    QCOMPARE(window.pos(), QPoint((1280 - window.width()) / 2, (1024 - window.height()) / 2));
+    // Centred with room for the frame the window manager will give it.
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QVERIFY(qAbs(window.pos().x() + window.width() / 2 - 640) <= 2);
+    QVERIFY(qAbs(window.pos().y() + (window.height() + title) / 2 - 512) <= 2);
 }
 
 void ResolutionScalingTest::scalesEveryControlFromItsDesign()
@@ -105,11 +116,8 @@ void ResolutionScalingTest::scalesEveryControlFromItsDesign()
     QMainWindow window;
     FormControls c = buildMainWindow(window);
     const int comboHeight = c.Combo2->height();
-    test::FakePlatform platform;
-    platform.screen = QSize(1024, 768);
-    test::ScriptedDialogs dialogs;
-    ResizeForResolution(c, platform, dialogs);
-    // One factor for both directions, the smaller of 0.96 and 0.9: 12960 x 0.9 / 15 and 8304 x 0.9 / 15
+    c.scaledArea->applyScale({0.9f, 0.9f, 0.9f});
+    // 12960 x 0.9 / 15 and 8304 x 0.9 / 15
     QCOMPARE(c.client->size(), QSize(778, 498));
     QCOMPARE(c.Wings->geometry(), QRect(317, 50, 174, 51));
     QCOMPARE(c.CmdInc[0]->geometry(), QRect(65, 14, 15, 15));
@@ -122,7 +130,60 @@ void ResolutionScalingTest::scalesEveryControlFromItsDesign()
     QCOMPARE(c.Label3[0]->font().family(), QString("Arial"));
     QVERIFY(qAbs(c.Label3[0]->font().pointSizeF() - BaseFontPointSize * 0.9) < 0.01);
     QVERIFY(c.CmdInc[0]->font().bold());
-    QCOMPARE(window.pos(), QPoint((1024 - window.width()) / 2, (768 - window.height()) / 2));
+    // The bars read at the same size as the controls.
+    QVERIFY(qAbs(window.menuBar()->font().pointSizeF() - BaseFontPointSize * 0.9) < 0.01);
+    QCOMPARE(window.statusBar()->font().family(), QString("Arial"));
+}
+
+void ResolutionScalingTest::oneReadableScaleOnEveryScreen_data()
+{
+    QTest::addColumn<QSize>("screen"); // device-independent
+    QTest::addColumn<double>("pixelRatio");
+    QTest::addColumn<float>("factor");
+    QTest::addColumn<bool>("scrolls");
+    // 0.9 would draw the values at 6.75 pt: the window opens at the design size, which fits.
+    QTest::newRow("1024x768") << QSize(1024, 768) << 1.0 << 1.0f << false;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.0 << 1.0546875f << false;
+    QTest::newRow("2560x1440") << QSize(2560, 1440) << 1.0 << 1.40625f << false;
+    QTest::newRow("800x600") << QSize(800, 600) << 1.0 << 1.0f << true;
+    QTest::newRow("1280x1024 at scale 2") << QSize(640, 512) << 2.0 << 1.0f << true;
+}
+
+void ResolutionScalingTest::oneReadableScaleOnEveryScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, pixelRatio);
+    QFETCH(float, factor);
+    QFETCH(bool, scrolls);
+    QMainWindow window;
+    FormControls c = buildMainWindow(window);
+    c.SaveTarget->setText("Save writes to /home/ann/Kvo/Players/Ann/Setups/Monza/race.lo1");
+    test::FakePlatform platform;
+    platform.screen = screen;
+    platform.pixelRatio = pixelRatio;
+    test::ScriptedDialogs dialogs;
+    const ResolutionScale scale = ResizeForResolution(c, platform, dialogs);
+    QCOMPARE(scale.x, factor);
+    QVERIFY(window.width() <= screen.width());
+    QVERIFY(window.height() <= screen.height());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(c.scaledArea->scale().x, factor);
+    const auto* scroller = qobject_cast<QScrollArea*>(window.centralWidget());
+    QVERIFY(scroller);
+    const QSize viewport = scroller->viewport()->size();
+    QCOMPARE(viewport.width() < c.client->width() || viewport.height() < c.client->height(), scrolls);
+    QVERIFY(c.Label1[0]->font().pointSizeF() >= 7.5 - 1e-6);
+
+    // Menu, menus, status line and values: one size of text, within a fifth.
+    const int value = QFontMetrics(c.Label1[0]->font()).height();
+    const QMenu* fileMenu = window.menuBar()->findChild<QMenu*>("MnuFile");
+    QVERIFY(fileMenu);
+    for (const QWidget* text : std::initializer_list<const QWidget*>{window.menuBar(), fileMenu, c.SaveTarget}) {
+        const int height = QFontMetrics(text->font()).height();
+        QVERIFY2(qAbs(height - value) < 0.2 * value,
+                 qPrintable(QString("%1: %2 against %3").arg(text->objectName()).arg(height).arg(value)));
+    }
 }
 
 void ResolutionScalingTest::minimisedWindowIsLeftAlone()

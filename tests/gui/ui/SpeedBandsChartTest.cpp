@@ -5,6 +5,7 @@
 #include "gui/ui/LineElement.h"
 #include "gui/ui/PictureArea.h"
 
+#include <QFont>
 #include <QTest>
 
 #include <cmath>
@@ -259,6 +260,47 @@ private slots:
         QVERIFY(planFor(input).gears.empty());
     }
 
+    // However far the axis grows, and at any picture size and scale, the speed labels keep apart.
+    void speedLabelsNeverTouch_data()
+    {
+        QTest::addColumn<float>("topGearRatio");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<float>("scale");
+        for (float ratio : {0.9f, 0.7f, 0.3f, 0.03f})
+            for (const QSize& size : {QSize(281, 209), QSize(180, 150), QSize(900, 400)})
+                for (float scale : {1.0f, 2.0f})
+                    QTest::addRow("ratio %g, %dx%d, scale %g", double(ratio), size.width(), size.height(),
+                                  double(scale))
+                        << ratio << size * scale << scale;
+    }
+    void speedLabelsNeverTouch()
+    {
+        QFETCH(float, topGearRatio);
+        QFETCH(QSize, size);
+        QFETCH(float, scale);
+        tw::PictureArea picture;
+        picture.resize(size);
+        QFont font = picture.font();
+        font.setPointSizeF(font.pointSizeF() * scale);
+        picture.setFont(font);
+        tw::LineElement maxSpeed(&picture);
+        PlotArea area;
+        EngineCurve curve{};
+        SpeedChartInput input = lotus(false);
+        input.gearRatios[4] = topGearRatio;
+        input.scale.ResolutionScaleX = input.scale.ResolutionScaleY = scale;
+        const SpeedChartPlan plan = paintSpeedBandsChart(picture, maxSpeed, area, curve, input);
+        QVERIFY(plan.axis.xMax >= 220);
+        const AxesLayout layout = layoutAxes(area, input.scale, [&](const QString& t) { return picture.textWidth(t); });
+        const qreal blank = picture.textWidth(" ");
+        for (int i = 1; i <= plan.axis.divisions; ++i) {
+            const AxisLabel& before = layout.labels[size_t(i - 1)];
+            const AxisLabel& after = layout.labels[size_t(i)];
+            const qreal end = before.topLeft.x() + blank + picture.textWidth(before.text.trimmed());
+            QVERIFY2(end < after.topLeft.x() + blank, qPrintable(before.text + " runs into" + after.text));
+        }
+    }
+
     void drawsBarsMarksAndTheTopSpeedLine()
     {
         tw::PictureArea picture;
@@ -267,9 +309,8 @@ private slots:
         PlotArea area;
         EngineCurve curve{};
         const SpeedChartInput input = lotus(false);
-        QCOMPARE(paintSpeedBandsChart(picture, maxSpeed, area, curve, input).axis.caption,
-                 QString("90% Torque and Horsepower Bands Versus MPH"));
-        const SpeedChartPlan plan = planSpeedBandsChart(input, curve, 281, 209);
+        const SpeedChartPlan plan = paintSpeedBandsChart(picture, maxSpeed, area, curve, input);
+        QCOMPARE(plan.axis.caption, QString("90% Torque and Horsepower Bands Versus MPH"));
         const QImage& image = picture.image();
         const QColor blue(0, 0, 128), green(0, 128, 0), red(255, 0, 0);
         for (const GearBars& bars : plan.gears) {

@@ -28,8 +28,10 @@ void WindowPictureTest::picture_data()
     QTest::addColumn<int>("screenHeight");
     QTest::addColumn<QSize>("client");
     QTest::newRow("design 1280x1024") << 1280 << 1024 << QSize(864, 554);
-    // One factor for both directions: the smaller, 0.9.
-    QTest::newRow("1024x768") << 1024 << 768 << QSize(778, 498);
+    // The screen's own factor, 0.9, would make the text too small to read: the design size fits.
+    QTest::newRow("1024x768") << 1024 << 768 << QSize(864, 554);
+    // One factor for both directions: the smaller, 1080 / 1024.
+    QTest::newRow("1920x1080") << 1920 << 1080 << QSize(911, 584);
 }
 
 void WindowPictureTest::picture()

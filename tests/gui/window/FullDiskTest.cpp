@@ -50,6 +50,9 @@ private slots:
             dir = w.h.program.path();
             name = reportFileName(w.state().Document.SetupFileName);
             message = fileops::messages::reportNotWrittenMessage(reportPath(dir, w.state().Document.SetupFileName));
+            // The old report there differs: replacing it is asked first.
+            w.dialogs().expectQuestion(
+                true, fileops::messages::replaceReport(reportPath(dir, w.state().Document.SetupFileName)));
         } else {
             dir = w.h.program.path();
             name = install::SettingsFileName;

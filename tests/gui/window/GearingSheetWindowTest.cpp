@@ -57,7 +57,9 @@ private slots:
         QVERIFY(sheet);
         QVERIFY(sheet->isVisible());
         QCOMPARE(sheet->parentWidget(), w.form.get());
-        QCOMPARE(sheet->windowType(), Qt::Tool);
+        // A window of the program like any other, not one kept above the others; the user can size it.
+        QCOMPARE(sheet->windowType(), Qt::Window);
+        QVERIFY(sheet->minimumSize().height() < sheet->maximumSize().height());
         QVERIFY(!sheet->isModal());
         QCOMPARE(sheet->caption()->text(), QString("1967, Lotus 49-Ford V8 DFV, F1    Max RPM 9,400    Speeds in mph"));
         QCOMPARE(sheet->model().rowCount(), 5);

@@ -1,14 +1,21 @@
 #include "FileWindow.h"
 
 #include "common/TestRegistry.h"
+#include "core/catalogue/ModCatalogue.h"
 #include "core/files/FileMessages.h"
+#include "core/files/SetupFileRules.h"
+#include "core/files/SetupValidation.h"
 #include "core/platform/Numbers.h"
+#include "core/setup/SlotNames.h"
 #include "core/setup/SlotTable.h"
 #include "gui/ui/FormControls.h"
 #include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
 #include "gui/window/ValueDisplay.h"
 
+#include <QAction>
+#include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -78,6 +85,52 @@ private slots:
         QVERIFY(w.state().Document.isModified());
     }
 
+    // Values outside the current car's limits come to the nearest value of their grid within them, and
+    // one message names each; the format the next Save writes is the imported file's, and is shown.
+    void importKeepsValuesWithinTheLimitsAndShowsTheFormat()
+    {
+        FileWindow w;
+        SetupImage longFile(w.defaultBytes("67"));
+        fileops::convertFormat(longFile, catalogue::Mod1967, false);
+        const QString path = w.put("x.lo1", longFile.bytes());
+        w.open(path, {{ModYearDialog::NewFormat, 0}});
+        QVERIFY(w.controls().MnuLongFormat->isChecked());
+        int fuel = -1;
+        for (int slot = 0; slot <= setupslots::ChassisHalfLast; ++slot)
+            if (slotDisplayName(slot) == "Fuel Level")
+                fuel = slot;
+        QVERIFY(fuel >= 0);
+        const SetupDataRow limits = slotRow(w.state().Document.SetupData, fuel);
+        const SetupDataRow pressure = slotRow(w.state().Document.SetupData, 0);
+        SetupImage other(w.defaultBytes("67"));
+        QVERIFY(!setupslots::isIntegerSlot(fuel));
+        other.writeFloat(setupslots::SlotOffsetTable[static_cast<size_t>(fuel)], limits.Maximum + 30.0f);
+        other.writeFloat(LfPressureOffset, pressure.Minimum - 3.3f);
+
+        // Through the menu, as the user does: the status line follows each command.
+        w.dialogs().expectOpenFile(w.put("in.lo1", other.bytes(), "Bob", "Spa"));
+        w.controls().MnuImportChassis->trigger();
+        QVERIFY(w.dialogs().verifyDone());
+        const QString expected =
+            QString("These imported values lie outside the limits of the current car and were brought to the nearest "
+                    "value within them:\nLF Tire Pressure %1 -> %2\nFuel Level %3 -> %4")
+                .arg(num::shortestFloatText(pressure.Minimum - 3.3f), num::shortestFloatText(pressure.Minimum))
+                .arg(num::shortestFloatText(limits.Maximum + 30.0f), num::shortestFloatText(limits.Maximum));
+        QCOMPARE(w.dialogs().messageTexts(), QStringList{expected});
+        QCOMPARE(current(w, fuel), limits.Maximum);
+        QCOMPARE(current(w, 0), pressure.Minimum);
+        QVERIFY(w.controls().MnuShortFormat->isChecked());
+        QVERIFY(!w.controls().MnuLongFormat->isChecked());
+        QCOMPARE(w.controls().SaveTarget->text(), "Save writes the short format to " + QDir::toNativeSeparators(path));
+
+        // What Save writes passes the command line's checks.
+        w.files().MnuSave_Click();
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(fileops::valueProblems(SetupImage(readFile(path)), "x.lo1", catalogue::Mod1967,
+                                        w.state().Document.SetupData, w.state().Document.GearData),
+                 QStringList());
+    }
+
     void incompatibleImportChangesNothing_data()
     {
         QTest::addColumn<int>("mod");
@@ -124,7 +177,7 @@ private slots:
         FileWindow w;
         w.controls().CmdInc[0]->click();
         const QStringList before = w.shown();
-        w.dialogs().expectQuestion(false, msg::SaveFirst);
+        w.dialogs().expectSaveChanges(SaveChoice::DontSave);
         importFile(w, true, bytes);
         QCOMPARE(w.dialogs().messageTexts(), QStringList{msg::NotASetupFile});
         QCOMPARE(w.shown(), before);

@@ -27,7 +27,6 @@ using namespace tw::test;
 
 namespace {
 
-const QString SaveFirst = "Do you want to save the current settings first?";
 const QString AlreadyInstalled = "This installation directory is already installed.";
 const QString NoPlayers = "This is not a valid Kvo directory as it is missing the Players directory.";
 
@@ -151,7 +150,7 @@ private slots:
             QDir().mkpath(dir);
         }
         w.controls().CmdInc[0]->click();
-        w.h.dialogs.expectQuestion(false, SaveFirst);
+        w.h.dialogs.expectSaveChanges(SaveChoice::DontSave);
         if (chosen == "cancel")
             w.h.dialogs.expectOpenFileCancelled();
         else

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>
@@ -36,14 +37,27 @@ void showActive(QWidget& window)
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
-void dropOn(QWidget& window, const QList<QUrl>& urls)
+// A drag as a file manager starts it: Move proposed, Copy allowed. What the window took it as.
+struct Dropped
+{
+    bool accepted = false;
+    Qt::DropAction action = Qt::IgnoreAction;
+};
+Dropped dropOn(QWidget& window, const QList<QUrl>& urls)
 {
     QMimeData data;
     data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    const Qt::DropActions possible = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(QPoint(10, 10), possible, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(Qt::MoveAction);
+    enter.ignore();
     QApplication::sendEvent(&window, &enter);
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    if (!enter.isAccepted())
+        return {};
+    QDropEvent drop(QPointF(10, 10), possible, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(Qt::MoveAction);
     QApplication::sendEvent(&window, &drop);
+    return {drop.isAccepted(), drop.dropAction()};
 }
 
 } // namespace
@@ -179,7 +193,8 @@ private slots:
 
     void resizingKeepsEveryControlInsideAndEveryTextWhole_data()
     {
-        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QSize>("size");
+        // Smaller than the readable scale: the design stays at it and the window scrolls.
         QTest::newRow("small 640x420") << QSize(640, 420);
         QTest::newRow("1366x768 screen") << QSize(1366, 700);
         QTest::newRow("1920x1080 screen") << QSize(1920, 1000);
@@ -187,12 +202,15 @@ private slots:
     }
     void resizingKeepsEveryControlInsideAndEveryTextWhole()
     {
-        QFETCH(QSize, client);
+        QFETCH(QSize, size);
         EditorWindow w;
         w.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
-        w.controls().scaledArea->resize(client);
+        w.form->resize(size);
+        QCoreApplication::sendPostedEvents(); // the layout gives the scroll area its new size
+        const QSize client = w.controls().scaledArea->size();
         const ResolutionScale scale = w.controls().scaledArea->scale();
+        QVERIFY(scale.x >= smallestReadableFactor());
         QCOMPARE(w.state().ResolutionScaleX, scale.x);
         QCOMPARE(scale.x, scale.y);
         // One factor: the design area fills one direction and is centred in the other.
@@ -238,12 +256,20 @@ private slots:
         FileWindow w;
         const QString path = w.put("race.lo1", w.defaultBytes("67"));
         w.dialogs().expectModYear(ModYearDialog::OldFormat, 0);
-        dropOn(w.form(), {QUrl::fromLocalFile(path)});
+        const Dropped dropped = dropOn(w.form(), {QUrl::fromLocalFile(path)});
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(w.state().Document.SetupFileName, QString("race.lo1"));
-        // Two files at once are not one setup: nothing happens.
+        // Taken as a copy, though the source proposed Move: the file stays where it was.
+        QVERIFY(dropped.accepted);
+        QCOMPARE(dropped.action, Qt::CopyAction);
+        QVERIFY(QFile::exists(path));
+        // Two files at once are not one setup, and a file of another size is no setup: both refused.
         const QStringList before = w.shown();
-        dropOn(w.form(), {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
+        const QString readme = w.put("README.md", "# not a setup");
+        for (const QList<QUrl>& urls : {QList<QUrl>{QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)},
+                                        QList<QUrl>{QUrl::fromLocalFile(readme)}})
+            QVERIFY(!dropOn(w.form(), urls).accepted);
+        QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(w.shown(), before);
     }
 
@@ -255,7 +281,9 @@ private slots:
         QCOMPARE(w.controls().SaveTarget->text(), "Save writes to " + QDir::toNativeSeparators(path));
         w.controls().MnuExport->trigger();
         const QString report = reportPath(w.h.program.path(), "race.lo1");
-        QCOMPARE(w.form().statusBar()->currentMessage(), "Report written to " + QDir::toNativeSeparators(report));
+        // In the line that has the room, and not overwritten by the command's own redraw.
+        QCOMPARE(w.controls().SaveTarget->text(), "Report written to " + QDir::toNativeSeparators(report));
+        QVERIFY(w.controls().SaveTarget->isVisible() || !w.form().isVisible());
     }
 
     void screenReadersHearUnitsAndCharts()

@@ -5,6 +5,8 @@
 #include "core/catalogue/ModCatalogue.h"
 #include "core/files/FileMessages.h"
 #include "core/files/SetupFileRules.h"
+#include "core/platform/Files.h"
+#include "core/platform/Paths.h"
 #include "core/setup/SlotTable.h"
 #include "gui/ui/FormControls.h"
 #include "gui/window/FileCommands.h"
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+
+#include <cstdio>
 
 using namespace tw;
 using namespace tw::test;
@@ -193,6 +197,9 @@ private slots:
         QTest::newRow("the mod's setup data file missing")
             << "x.be1" << w.defaultBytes("66") << NoDialog << msg::SomethingWrong << 1;
         QTest::newRow("a FIFO") << "x.be1" << QByteArray() << NoDialog << msg::SomethingWrong << 1;
+        QTest::newRow("a sparse file of 5 GB") << "x.be1" << QByteArray() << NoDialog << msg::NotASetupFile << 0;
+        QTest::newRow("a name not valid UTF-8")
+            << "x.be1" << QByteArray() << NoDialog << files::readFaultText(files::ReadFault::NameNotUtf8) << 0;
     }
     void failedOpenChangesNothing()
     {
@@ -211,13 +218,22 @@ private slots:
         const QStringList before = w.shown();
 
         const QString path = w.put(name, bytes, "Bob", "Spa");
-        if (QByteArray(QTest::currentDataTag()) == "a FIFO")
+        const QByteArray tag = QTest::currentDataTag();
+        if (tag == "a FIFO")
             QVERIFY(makeFifo(path));
-        w.dialogs().expectQuestion(false, msg::SaveFirst);
+        QString opened = path;
+        if (tag == "a sparse file of 5 GB")
+            QVERIFY(QFile(path).resize(qint64(5) << 30));
+        if (tag == "a name not valid UTF-8") {
+            const QByteArray raw = QFile::encodeName(paths::directoryOf(path)) + "/lat\xe9.be1";
+            QCOMPARE(::rename(QFile::encodeName(path).constData(), raw.constData()), 0);
+            opened = QFile::decodeName(raw);
+        }
+        w.dialogs().expectSaveChanges(SaveChoice::DontSave);
         std::optional<FileWindow::ModYearAnswer> answer;
         if (dialog != NoDialog)
             answer = {ModYearDialog(dialog), 0};
-        w.open(path, answer);
+        w.open(opened, answer);
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(w.dialogs().messageTexts(), QStringList{message});
         QCOMPARE(w.dialogs().beeps, beeps);

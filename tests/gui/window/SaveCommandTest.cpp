@@ -90,14 +90,41 @@ private slots:
         QCOMPARE(saved.readFloat(ThirdGearRatioOffset), w.state().Document.GearData.ratio(index));
     }
 
-    void saveRefusesTheDefaultSetup()
+    // Save As starts from the name of the user's own file; from a default's, which Save never writes, it
+    // offers the setup extension alone.
+    void saveAsStartsFromTheCurrentName()
+    {
+        FileWindow w;
+        w.dialogs().expectSaveFileCancelled();
+        w.files().MnuSaveAs_Click();
+        const QString dir = w.h.installation.trackDir("Ann", "Monza");
+        QCOMPARE(w.dialogs().fileRequests.last().initialName, dir + "/*.bb1");
+        w.open(w.put("x.lo1", w.defaultBytes("67")), {{ModYearDialog::OldFormat, 0}});
+        w.dialogs().expectSaveFileCancelled();
+        w.files().MnuSaveAs_Click();
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(w.dialogs().fileRequests.last().initialName, dir + "/x.lo1");
+    }
+
+    // Save on a setup based on a default is Save As: cancelled, nothing is written anywhere.
+    void saveOnTheDefaultSetupIsSaveAs()
     {
         FileWindow w;
         const QStringList before = w.shown();
+        w.dialogs().expectSaveFileCancelled();
         w.files().MnuSave_Click();
-        QCOMPARE(w.dialogs().messageTexts(), QStringList{msg::DefaultNotOverwritten});
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(w.dialogs().messageTexts(), QStringList());
         QCOMPARE(QDir(w.h.installation.trackDir("Ann", "Monza")).entryList(QDir::Files), QStringList());
         QCOMPARE(w.shown(), before);
+
+        const QString dir = w.h.installation.trackDir("Ann", "Monza");
+        w.dialogs().expectSaveFile(dir + "/mine");
+        w.files().MnuSave_Click();
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(w.state().Document.SetupFileName, QString("mine.bb1"));
+        QVERIFY(QFile::exists(dir + "/mine.bb1"));
+        QVERIFY(!w.state().Document.isModified());
     }
 
     // Save As converts only 1965 and 1967 setups, to the format the menu has ticked.

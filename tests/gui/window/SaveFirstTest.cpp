@@ -1,6 +1,6 @@
-// The save-first question of the commands that replace the setup: answered Yes, a save that does not
-// happen (refused for a default setup, failed, declined) stops the command with nothing changed; No
-// goes on without saving.
+// The save-changes question of the commands that replace the setup: Cancel, and a Save that does not
+// happen (Save As cancelled for a default setup, an overwrite declined), stop the command with nothing
+// changed and the edits still undoable; Don't Save goes on without saving.
 #include "FileWindow.h"
 #include "WindowActions.h"
 #include "common/TestRegistry.h"
@@ -10,6 +10,7 @@
 #include "gui/window/FileCommands.h"
 #include "gui/window/InstallManager.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -22,8 +23,7 @@ class SaveFirstTest : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void refusedSaveStopsTheCommand_data()
+    static void commands()
     {
         QTest::addColumn<std::function<void(FileWindow&)>>("command");
         QTest::newRow("Revert To Default")
@@ -31,19 +31,43 @@ private slots:
         QTest::newRow("Open") << std::function<void(FileWindow&)>([](FileWindow& w) { w.files().MnuOpen_Click(); });
         QTest::newRow("Import Chassis") << std::function<void(FileWindow&)>(
             [](FileWindow& w) { w.files().MnuImportChassis_Click(); });
+        QTest::newRow("Import Drivetrain")
+            << std::function<void(FileWindow&)>([](FileWindow& w) { w.files().MnuImportDrivetrain_Click(); });
+        // A dropped file and the library's Open both open without the dialog.
+        QTest::newRow("dropped file") << std::function<void(FileWindow&)>(
+            [](FileWindow& w) { w.files().openSetupFile(w.put("x.lo1", w.defaultBytes("67"))); });
         QTest::newRow("Add Install") << std::function<void(FileWindow&)>(
             [](FileWindow& w) { w.h.form->context().installs->MnuAddInstall_Click(); });
     }
-    void refusedSaveStopsTheCommand()
+private slots:
+    void cancelChangesNothing_data() { commands(); }
+    void cancelChangesNothing()
     {
         QFETCH(std::function<void(FileWindow&)>, command);
-        FileWindow w; // on the 1967 default, which Save never overwrites
-        w.controls().CmdInc[0]->click();
+        FileWindow w;
+        w.form().runUserAction("up", [&] { w.controls().CmdInc[0]->click(); });
         const QStringList before = w.shown();
-        w.dialogs().expectQuestion(true, msg::SaveFirst);
+        w.dialogs().expectSaveChanges(SaveChoice::Cancel, w.state().Document.SetupFileName);
         command(w);
         QVERIFY(w.dialogs().verifyDone());
-        QCOMPARE(w.dialogs().messageTexts(), QStringList{msg::DefaultNotOverwritten});
+        QCOMPARE(w.dialogs().messageTexts(), QStringList());
+        QCOMPARE(w.shown(), before);
+        QVERIFY(w.state().Document.isModified());
+        QVERIFY(w.controls().MnuUndo->isEnabled());
+    }
+
+    void cancelledSaveAsStopsTheCommand_data() { commands(); }
+    void cancelledSaveAsStopsTheCommand()
+    {
+        QFETCH(std::function<void(FileWindow&)>, command);
+        FileWindow w; // on the 1967 default, which Save never overwrites: Save is Save As
+        w.controls().CmdInc[0]->click();
+        const QStringList before = w.shown();
+        w.dialogs().expectSaveChanges(SaveChoice::Save);
+        w.dialogs().expectSaveFileCancelled();
+        command(w);
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(w.dialogs().messageTexts(), QStringList());
         QCOMPARE(w.shown(), before);
     }
 
@@ -56,7 +80,7 @@ private slots:
         pick(w.controls().Combo5, w.controls().Combo5->findText("Spa"));
         w.controls().CmdInc[0]->click();
         const QStringList before = w.shown();
-        w.dialogs().expectQuestion(true, msg::SaveFirst);
+        w.dialogs().expectSaveChanges(SaveChoice::Save);
         w.dialogs().expectQuestion(false, msg::Overwrite);
         w.files().MnuRevert_Click();
         QVERIFY(w.dialogs().verifyDone());

@@ -5,10 +5,12 @@
 #include "core/catalogue/CatalogueErrors.h"
 #include "core/files/FileMessages.h"
 #include "core/files/TextReport.h"
+#include "core/platform/Paths.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/setup/SlotTable.h"
 #include "gui/ui/FormControls.h"
+#include "gui/window/Directories.h"
 #include "gui/window/FileCommands.h"
 #include "gui/window/FormState.h"
 
@@ -29,13 +31,13 @@ class SessionCommandTest : public QObject
     Q_OBJECT
 
 private slots:
-    void revertDropsEditsAndSaveThenRefuses()
+    void revertDropsEditsAndSaveThenAsksForAName()
     {
         FileWindow w;
         const QStringList atStart = w.shown();
         w.open(w.put("x.lo2", w.defaultBytes("67")), {{ModYearDialog::OldFormat, 0}});
         w.controls().CmdInc[0]->click();
-        w.dialogs().expectQuestion(false, msg::SaveFirst);
+        w.dialogs().expectSaveChanges(SaveChoice::DontSave);
         w.files().MnuRevert_Click();
         QCOMPARE(w.state().Document.SetupFileName, QString("67 Tunewright Default.kvdef"));
         QCOMPARE(w.controls().Label4->text(), QString("67 Tunewright Default.kvdef"));
@@ -45,9 +47,10 @@ private slots:
         QCOMPARE(w.controls().Combo3->currentIndex(), 5);
         QCOMPARE(w.shown().mid(2, 52), atStart.mid(2, 52));
 
+        w.dialogs().expectSaveFileCancelled();
         w.files().MnuSave_Click();
-        QCOMPARE(w.dialogs().messageTexts(), QStringList{msg::DefaultNotOverwritten});
         QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(w.dialogs().messageTexts(), QStringList());
     }
 
     void revertAsksToSaveFirstAndSavesOnYes()
@@ -57,7 +60,7 @@ private slots:
         w.open(path, {{ModYearDialog::OldFormat, 0}});
         w.controls().CmdInc[0]->click();
         const float edited = slotRow(w.state().Document.SetupData, 0).Current;
-        w.dialogs().expectQuestion(true, msg::SaveFirst);
+        w.dialogs().expectSaveChanges(SaveChoice::Save);
         w.files().MnuRevert_Click();
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(SetupImage(readFile(path)).readFloat(setupslots::SlotOffsetTable[0]), edited);
@@ -71,7 +74,7 @@ private slots:
         FileWindow w;
         w.controls().CmdInc[0]->click();
         QVERIFY(makeFifo(w.h.program.file("67 Tunewright Default.kvdef")));
-        w.dialogs().expectQuestion(false, msg::SaveFirst);
+        w.dialogs().expectSaveChanges(SaveChoice::DontSave);
         QVERIFY_THROWS_EXCEPTION(ProgramEnd, w.files().MnuRevert_Click());
         QVERIFY(w.dialogs().verifyDone());
         QCOMPARE(w.dialogs().messageTexts(), QStringList{catalogue::messages::MissingDefaultSetup});
@@ -87,8 +90,9 @@ private slots:
         QTest::newRow("exit unchanged") << false << false << SaveChoice::Cancel << true;
         QTest::newRow("exit changed, Cancel") << true << false << SaveChoice::Cancel << false;
         QTest::newRow("exit changed, Don't Save") << true << false << SaveChoice::DontSave << true;
-        // The default setup cannot be saved over: the program stays with the change.
-        QTest::newRow("exit changed, Save refused") << true << false << SaveChoice::Save << false;
+        // Save on the default setup is Save As: quits once it saved, stays when it was cancelled.
+        QTest::newRow("exit changed, Save As cancelled") << true << false << SaveChoice::Save << false;
+        QTest::newRow("exit changed, Save As done") << true << false << SaveChoice::Save << true;
         QTest::newRow("close unchanged") << false << true << SaveChoice::Cancel << true;
         QTest::newRow("close changed, Cancel") << true << true << SaveChoice::Cancel << false;
         QTest::newRow("close changed, Don't Save") << true << true << SaveChoice::DontSave << true;
@@ -106,6 +110,11 @@ private slots:
             w.controls().CmdInc[0]->click();
             w.dialogs().expectSaveChanges(choice, w.state().Document.SetupFileName);
         }
+        const QString savedAs = w.form().context().directories->SetupDirectory() + "/kept";
+        if (choice == SaveChoice::Save && ends)
+            w.dialogs().expectSaveFile(savedAs);
+        else if (choice == SaveChoice::Save)
+            w.dialogs().expectSaveFileCancelled();
         const QStringList before = w.shown();
         bool ended = false;
         try {
@@ -122,10 +131,10 @@ private slots:
         QCOMPARE(QFile::exists(settingsPath), ends);
         if (!ends) {
             QCOMPARE(w.shown(), before);
-            const QStringList refused{msg::DefaultNotOverwritten};
-            QCOMPARE(w.dialogs().messageTexts(), choice == SaveChoice::Save ? refused : QStringList());
+            QCOMPARE(w.dialogs().messageTexts(), QStringList());
             return;
         }
+        QCOMPARE(QDir(paths::directoryOf(savedAs)).entryList({"kept.*"}).size(), choice == SaveChoice::Save ? 1 : 0);
         const install::ProgramSettings saved = install::parseProgramSettings(readFile(settingsPath));
         QCOMPARE(saved.ChassisIndex, int16_t(2));
         QCOMPARE(saved.FormulaIndex, int16_t(1));
@@ -150,25 +159,41 @@ private slots:
     {
         QTest::addColumn<bool>("starts");
         QTest::addColumn<float>("twips");
+        QTest::addColumn<int>("left");
         QTest::addColumn<int>("pixels");
-        QTest::newRow("96 dpi") << true << 15.0f << 33;
-        QTest::newRow("120 dpi") << true << 12.0f << 42;
-        QTest::newRow("cannot start") << false << 15.0f << 0;
+        QTest::newRow("96 dpi") << true << 15.0f << 100 << 33;
+        QTest::newRow("120 dpi") << true << 12.0f << 100 << 42;
+        QTest::newRow("cannot start") << false << 15.0f << 100 << 0;
+        // The 1280 x 1024 screen ends 20 pixels to the right of the window: it stays where it is.
+        QTest::newRow("no room to its right") << true << 15.0f << -20 << 0;
     }
     void newStartsACopyAndMovesThisWindow()
     {
         QFETCH(bool, starts);
         QFETCH(float, twips);
+        QFETCH(int, left);
         QFETCH(int, pixels);
         FileWindow w;
         w.h.platform.newInstanceStarts = starts;
         w.h.platform.twipsX = twips;
         w.h.platform.twipsY = twips;
-        w.form().move(100, 80);
+        const int x = left >= 0 ? left : 1280 + left - w.form().frameGeometry().width();
+        w.form().move(x, 80);
         w.files().MnuNew_Click();
-        QCOMPARE(w.form().pos(), QPoint(100 + pixels, 80 + pixels));
+        QCOMPARE(w.form().pos(), QPoint(x + pixels, 80 + pixels));
         QCOMPARE(w.h.platform.newInstancesStarted, starts ? 1 : 0);
         QCOMPARE(w.dialogs().messageTexts(), starts ? QStringList() : QStringList{msg::NewWindowFailed});
+    }
+
+    void secondCopyNamesItselfInItsTitle()
+    {
+        FileWindow plain;
+        QCOMPARE(plain.form().windowTitle(), QString("Tunewright v2.7.0 - 67 Tunewright Default.kvdef[*]"));
+        FormHarness h;
+        h.saveChoices({});
+        h.platform.copy = 2;
+        h.start();
+        QCOMPARE(h.form->windowTitle(), QString("Tunewright v2.7.0 (2) - 67 Tunewright Default.kvdef[*]"));
     }
 
     void exportWritesTheReportOfTheShownSetup()
@@ -179,6 +204,29 @@ private slots:
         QCOMPARE(w.dialogs().messages.size(), 0);
         const QByteArray expected = readFile(TW_SOURCE_DIR "/tests/fixtures/report/fast-1969-default.txt");
         QCOMPARE(w.h.program.read("fast.txt"), expected);
+    }
+
+    // The same report again is written without a word; one that differs is replaced only when agreed.
+    void exportAsksBeforeReplacingADifferentReport_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("replaced") << true;
+        QTest::newRow("kept") << false;
+    }
+    void exportAsksBeforeReplacingADifferentReport()
+    {
+        QFETCH(bool, replace);
+        FileWindow w;
+        const QString path = reportPath(w.h.program.path(), w.state().Document.SetupFileName);
+        w.files().MnuExport_Click();
+        const QByteArray first = readFile(path);
+        w.files().MnuExport_Click();
+        QVERIFY(w.dialogs().verifyDone());
+        w.controls().CmdInc[0]->click();
+        w.dialogs().expectQuestion(replace, fileops::messages::replaceReport(path));
+        w.files().MnuExport_Click();
+        QVERIFY(w.dialogs().verifyDone());
+        QCOMPARE(readFile(path) == first, !replace);
     }
 
     void exportThatCannotWriteSaysSo_data()

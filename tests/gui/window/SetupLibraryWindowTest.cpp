@@ -10,14 +10,17 @@
 #include "gui/window/StepEditor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
 
 using namespace tw;
 using namespace tw::test;
@@ -73,6 +76,24 @@ class SetupLibraryWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A long file name is shown whole while the other columns keep to their width; the window lies on
+    // the screen however large its table would like to be.
+    void fileColumnShowsTheWholeNameAndTheWindowFits()
+    {
+        FileWindow w;
+        w.form().show();
+        const QString name = "qualifying-low-fuel-soft-springs-and-more.lo1";
+        w.put(name, w.defaultBytes("67"));
+        w.controls().MnuSetupLibrary->trigger();
+        auto* library = w.form().findChild<SetupLibraryWindow*>();
+        QVERIFY(library);
+        QTRY_VERIFY(library->model().rowCount() == 1);
+        const int needed = library->List->fontMetrics().horizontalAdvance(name);
+        QVERIFY(library->List->columnWidth(LibraryModel::File) > needed);
+        QCOMPARE(library->windowType(), Qt::Window);
+        QVERIFY(library->screen()->availableGeometry().contains(library->frameGeometry()));
+    }
+
     void fileMenuItemOpensTheListOfEverySetup()
     {
         LibraryWindow l;
@@ -106,7 +127,7 @@ private slots:
         l.w.form().runUserAction("up", [&] { l.w.form().context().steps->CmdInc_Click(0); });
         QVERIFY(l.w.state().Document.isModified());
         l.select(l.fast);
-        l.w.dialogs().expectQuestion(false, fileops::messages::SaveFirst);
+        l.w.dialogs().expectSaveChanges(SaveChoice::DontSave);
         l.w.dialogs().expectModYear(ModYearDialog::OldFormat, 0);
         QTest::keyClick(l.library->List, Qt::Key_Return);
 
@@ -172,7 +193,7 @@ private slots:
     }
 
     // Typed notes land beside the setup, show in the list and, for the open setup, in the main window;
-    // emptied notes remove their file.
+    // emptied notes remove their file once the user agrees.
     void notesEditedBesideTheSetup()
     {
         LibraryWindow l;
@@ -196,12 +217,54 @@ private slots:
 
         l.select(l.fast);
         l.library->Notes->clear();
+        l.w.dialogs().expectQuestion(false, msg::removeNotes("fast.lo1"));
         l.library->saveNotes();
+        QCOMPARE(library::readNotes(l.fast), QString::fromUtf8("Wet race, Öl warm!"));
+        QCOMPARE(l.library->Notes->toPlainText(), QString::fromUtf8("Wet race, Öl warm!"));
+        l.library->Notes->clear();
+        l.w.dialogs().expectQuestion(true, msg::removeNotes("fast.lo1"));
+        l.library->saveNotes();
+        QVERIFY(l.w.dialogs().verifyDone());
         QVERIFY(!QFileInfo::exists(library::notesPath(l.fast)));
         QCOMPARE(l.w.controls().LabelNotes->toolTip(), QString());
     }
 
-    // Closing the program before typing pauses still writes the notes.
+    // Reopened, the library takes typing into Search, not into the notes of the row selected before;
+    // the notes are written when the field is left or on Ctrl+S, and the field's Undo works until then.
+    void typingGoesToSearchAndNotesWaitForTheUserToLeave()
+    {
+        LibraryWindow l;
+        l.library->show();
+        l.library->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(l.library));
+        l.select(l.fast);
+        l.library->Notes->setFocus();
+        QTest::keyClick(l.library->Notes, Qt::Key_Escape);
+        QVERIFY(!l.library->isVisible());
+        l.w.controls().MnuSetupLibrary->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(l.library));
+        QTest::keyClicks(QApplication::focusWidget(), "spa");
+        QCOMPARE(l.library->Search->text(), QString("spa"));
+        QCOMPARE(library::readNotes(l.fast), QString("Qualifying, low fuel\nsoft springs"));
+
+        l.library->Search->clear();
+        l.select(l.fast);
+        l.library->Notes->setFocus();
+        l.library->Notes->moveCursor(QTextCursor::End);
+        QTest::keyClicks(l.library->Notes, " wet");
+        QCOMPARE(library::readNotes(l.fast), QString("Qualifying, low fuel\nsoft springs"));
+        QTest::keyClick(l.library->Notes, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(l.library->Notes->toPlainText(), QString("Qualifying, low fuel\nsoft springs"));
+        QTest::keyClicks(l.library->Notes, " dry");
+        QTest::keyClick(l.library->Notes, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(library::readNotes(l.fast), QString("Qualifying, low fuel\nsoft springs dry"));
+        QTest::keyClicks(l.library->Notes, "!");
+        l.library->Search->setFocus();
+        QCOMPARE(library::readNotes(l.fast), QString("Qualifying, low fuel\nsoft springs dry!"));
+        QVERIFY(l.w.dialogs().verifyDone());
+    }
+
+    // Closing the program while the notes field has the typing still writes the notes.
     void notesTypedLastAreKeptWhenTheProgramEnds()
     {
         LibraryWindow l;

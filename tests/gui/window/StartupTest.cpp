@@ -8,15 +8,22 @@
 #include "core/catalogue/CatalogueErrors.h"
 #include "core/catalogue/ModCatalogue.h"
 #include "core/files/FileMessages.h"
+#include "core/library/SetupNotes.h"
+#include "core/platform/Paths.h"
 #include "core/platform/ProgramEnd.h"
 #include "gui/ui/LineElement.h"
 #include "gui/ui/PictureArea.h"
 #include "gui/window/ChartView.h"
+#include "gui/window/FileCommands.h"
+#include "gui/window/FormState.h"
 
 #include <QAction>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTest>
+
+#include <fcntl.h>
 
 using namespace tw;
 using namespace tw::test;
@@ -142,7 +149,9 @@ private slots:
         FormHarness h;
         h.saveChoices({.mod = 0, .chassis = 3, .formula = 0});
         // "ga" is a GT code only, and digit 2 the second formula.
-        h.installation.putSetup("Bob", "Spa", "fast.ga2", h.program.read("GT Tunewright Default.kvdef"));
+        const QString onDisk =
+            h.installation.putSetup("Bob", "Spa", "fast.ga2", h.program.read("GT Tunewright Default.kvdef"));
+        writeFile(library::notesPath(onDisk), "Wet race");
         const QString path = QDir::toNativeSeparators(h.installation.path()) + "\\" + players + "\\" + player + "\\" +
                              setups + "\\" + track + "\\fast.ga2";
         h.start(path);
@@ -158,6 +167,53 @@ private slots:
         QVERIFY(!s.Document.isModified());
         QCOMPARE(s.StartedWithFile, int16_t(0));
         QVERIFY(h.dialogs.messages.isEmpty());
+        // The document's own file, as after Open: its notes show, and Save over it asks nothing.
+        QCOMPARE(h.controls().LabelNotes->toolTip(), QStringLiteral("Wet race"));
+        h.controls().CmdInc[0]->click();
+        h.form->context().files->MnuSave_Click();
+        QVERIFY(h.dialogs.verifyDone());
+        QVERIFY(h.dialogs.messages.isEmpty());
+        QVERIFY(!s.Document.isModified());
+    }
+
+    // A path the program cannot take is said in its own words, and the start goes on with the default.
+    void launcherPathNotTakenStartsOnTheDefault_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("one folder below a track") << "deeper";
+        QTest::newRow("name not valid UTF-8") << "latin1";
+    }
+    void launcherPathNotTakenStartsOnTheDefault()
+    {
+        QFETCH(QString, kind);
+        FormHarness h;
+        h.saveChoices({});
+        const QByteArray bytes = h.program.read("GT Tunewright Default.kvdef");
+        QString path;
+        if (kind == "deeper") {
+            path = h.installation.trackDir("Bob", "Spa") + "/x/t.ga1";
+            QDir().mkpath(paths::directoryOf(path));
+            writeFile(path, bytes);
+        } else {
+            const QByteArray raw = QFile::encodeName(h.installation.trackDir("Bob", "Spa")) + "/lat\xe9.ga1";
+            QFile file;
+            const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+            QVERIFY(fd >= 0);
+            QVERIFY(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            file.write(bytes);
+            file.close();
+            path = QFile::decodeName(raw);
+        }
+        h.start(path);
+
+        const FormState& s = h.state();
+        const QString expected = kind == "deeper" ? catalogue::messages::launcherPathNotInTrack(path)
+                                                  : catalogue::messages::launcherPathNotUtf8(path);
+        QCOMPARE(h.dialogs.messageTexts(), QStringList{expected});
+        QCOMPARE(s.Document.SetupFileName, catalogue::defaultSetupFileName(0));
+        QCOMPARE(s.Document.Image.bytes(), h.program.read(s.Document.SetupFileName));
+        QCOMPARE(s.StartedWithFile, int16_t(0));
+        QVERIFY(!s.Ended);
     }
 
     void startFaultsEndTheProgram_data()

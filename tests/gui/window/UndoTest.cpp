@@ -69,7 +69,7 @@ private slots:
             w.controls().MnuImportChassis->trigger();
         }) << "&Undo Import Chassis";
         QTest::newRow("revert") << Action(stepUpLeftFrontPressure) << Action([](FileWindow& w) {
-            w.dialogs().expectQuestion(false);
+            w.dialogs().expectSaveChanges(SaveChoice::DontSave);
             w.controls().MnuRevert->trigger();
         }) << "&Undo Revert To Default";
         QTest::newRow("format") << nothing << Action([](FileWindow& w) { w.controls().MnuShortFormat->trigger(); })
@@ -157,7 +157,7 @@ private slots:
         FileWindow w;
         stepUpLeftFrontPressure(w);
         const QString path = w.put("race.lo1", w.defaultBytes("67"));
-        w.dialogs().expectQuestion(false); // save the current settings first? No
+        w.dialogs().expectSaveChanges(SaveChoice::DontSave);
         w.dialogs().expectOpenFile(path);
         w.dialogs().expectModYear(ModYearDialog::OldFormat, 0);
         w.controls().MnuOpen->trigger();
