@@ -41,6 +41,14 @@ QString lapText(const std::optional<int>& lap)
     return lap ? history::lapTimeText(*lap) : QStringLiteral("-");
 }
 
+// The summary, and the clinic's complaints the version answered after it.
+QString summaryText(const history::Version& v)
+{
+    if (v.complaints.isEmpty())
+        return v.summary;
+    return v.summary + QStringLiteral(" (clinic: ") + v.complaints.join(QStringLiteral("; ")) + QLatin1Char(')');
+}
+
 QJsonObject jsonOf(const history::Version& v)
 {
     QJsonObject o{{QStringLiteral("id"), v.id},
@@ -55,7 +63,8 @@ QJsonObject jsonOf(const history::Version& v)
                   {QStringLiteral("chassis"), v.chassis},
                   {QStringLiteral("formula"), v.formula},
                   {QStringLiteral("conditions"), v.conditions},
-                  {QStringLiteral("notes"), v.notes}};
+                  {QStringLiteral("notes"), v.notes},
+                  {QStringLiteral("complaints"), QJsonArray::fromStringList(v.complaints)}};
     o.insert(QStringLiteral("lap"), v.lapMs ? QJsonValue(history::lapTimeText(*v.lapMs)) : QJsonValue());
     o.insert(QStringLiteral("lapMs"), v.lapMs ? QJsonValue(*v.lapMs) : QJsonValue());
     return o;
@@ -78,7 +87,8 @@ int listVersions(CliSession& session, history::HistoryDatabase& db, const QStrin
         return ExitOk;
     }
     for (const history::Version& v : versions)
-        session.print(QStringLiteral("%1\t%2\t%3\t%4").arg(v.id).arg(timeText(v.savedAt), lapText(v.lapMs), v.summary));
+        session.print(
+            QStringLiteral("%1\t%2\t%3\t%4").arg(v.id).arg(timeText(v.savedAt), lapText(v.lapMs), summaryText(v)));
     return ExitOk;
 }
 

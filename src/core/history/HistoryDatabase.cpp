@@ -29,6 +29,8 @@ const char* const Migrations[][3] = {
     {"CREATE TABLE kept_values (scope TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
      "PRIMARY KEY (scope, key))",
      nullptr, nullptr},
+    // 2 -> 3: the clinic's complaints a version answered, one a line.
+    {"ALTER TABLE versions ADD COLUMN complaints TEXT NOT NULL DEFAULT ''", nullptr, nullptr},
 };
 static_assert(std::size(Migrations) == SchemaVersion);
 
@@ -55,9 +57,12 @@ std::optional<int> lapOf(const QVariant& value)
     return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
 }
 
+// Complaint titles are one line each.
+constexpr QChar ComplaintSeparator = u'\n';
+
 const char* const VersionColumns =
     "id, installation, path, player, track, mod, chassis, formula, saved_at, summary, outside, lap_ms, "
-    "conditions, notes";
+    "conditions, notes, complaints";
 
 Version versionOf(const QSqlQuery& q)
 {
@@ -75,6 +80,7 @@ Version versionOf(const QSqlQuery& q)
     v.lapMs = lapOf(q.value(11));
     v.conditions = q.value(12).toString();
     v.notes = q.value(13).toString();
+    v.complaints = q.value(14).toString().split(ComplaintSeparator, Qt::SkipEmptyParts);
     return v;
 }
 
@@ -203,11 +209,11 @@ std::optional<qint64> HistoryDatabase::addVersion(const NewVersion& v)
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("INSERT INTO versions (installation, path, player, track, mod, chassis, formula, bytes, "
-                             "saved_at, summary, outside) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant& value :
-         {textValue(v.file.installation), textValue(v.file.path), textValue(v.player), textValue(v.track),
-          textValue(v.mod), textValue(v.chassis), textValue(v.formula), QVariant(v.bytes),
-          QVariant(v.savedAt.toMSecsSinceEpoch()), textValue(v.summary), QVariant(v.outside ? 1 : 0)})
+                             "saved_at, summary, outside, complaints) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const QVariant& value : {textValue(v.file.installation), textValue(v.file.path), textValue(v.player),
+                                  textValue(v.track), textValue(v.mod), textValue(v.chassis), textValue(v.formula),
+                                  QVariant(v.bytes), QVariant(v.savedAt.toMSecsSinceEpoch()), textValue(v.summary),
+                                  QVariant(v.outside ? 1 : 0), textValue(v.complaints.join(ComplaintSeparator))})
         q.addBindValue(value);
     if (!q.exec()) {
         fail(reasonOf(q.lastError()));
@@ -366,6 +372,7 @@ std::optional<QString> HistoryDatabase::value(const QString& scope, const QStrin
         fail(reasonOf(q.lastError()));
         return std::nullopt;
     }
+    m_error.clear();
     return q.next() ? std::optional<QString>(q.value(0).toString()) : std::nullopt;
 }
 

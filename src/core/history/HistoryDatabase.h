@@ -1,6 +1,7 @@
 // The setup history: every saved version of every setup file, kept in one SQLite file per user. Each
 // version holds the exact bytes written, where and for which car they were, when, a one-line summary of
-// what changed, and what the user noted of it on track (lap time, conditions, notes). A small key-value
+// what changed, the handling complaints the clinic answered in it, and what the user noted of it on track
+// (lap time, conditions, notes). A small key-value
 // table keeps other per-car or per-track figures.
 //
 // Several copies of the program and the command line may write at once: the file runs in write-ahead
@@ -12,6 +13,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,7 +21,7 @@
 namespace tw::history {
 
 // The schema this program writes; older files are migrated up to it, newer ones refused.
-constexpr int SchemaVersion = 2;
+constexpr int SchemaVersion = 3;
 
 // Which file a version belongs to: the installation folder and the path inside it ("Players/Bob/Setups/
 // Monza/race.ga1"); a file outside any installation has an empty installation and its absolute path.
@@ -41,7 +43,8 @@ struct NewVersion
     QByteArray bytes;
     QDateTime savedAt;
     QString summary;
-    bool outside = false; // found on disk, written by another program
+    bool outside = false;   // found on disk, written by another program
+    QStringList complaints; // what the handling clinic was asked before this save, as its window lists them
 };
 
 struct Version
@@ -56,6 +59,7 @@ struct Version
     QDateTime savedAt;
     QString summary;
     bool outside = false;
+    QStringList complaints;
     std::optional<int> lapMs;
     QString conditions;
     QString notes;
@@ -106,7 +110,8 @@ public:
     bool setConditions(qint64 id, const QString& text);
     bool setNotes(qint64 id, const QString& text);
 
-    // Free figures by scope ("GT/Monza") and key ("fuel per lap"); value() is empty when none is kept.
+    // Free figures by scope ("GT/Monza") and key ("fuel per lap"); value() is empty when none is kept
+    // (error() empty) or the file cannot be read (error() says why).
     bool setValue(const QString& scope, const QString& key, const QString& value);
     std::optional<QString> value(const QString& scope, const QString& key);
 

@@ -7,7 +7,8 @@
 namespace tw::history {
 
 namespace {
-const char* const Headers[VersionListModel::ColumnCount] = {"Time", "Summary", "Lap Time", "Conditions", "Notes"};
+const char* const Headers[VersionListModel::ColumnCount] = {"Time",     "Summary",    "Clinic",
+                                                            "Lap Time", "Conditions", "Notes"};
 } // namespace
 
 void VersionListModel::load(HistoryDatabase* db, const FileKey& file)
@@ -41,6 +42,8 @@ QVariant VersionListModel::data(const QModelIndex& index, int role) const
         return QLocale().toString(v.savedAt.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     case Summary:
         return v.summary;
+    case Complaints:
+        return v.complaints.join(QStringLiteral("; "));
     case LapTime:
         return v.lapMs ? lapTimeText(*v.lapMs) : QString();
     case Conditions:

@@ -1,6 +1,6 @@
-// The versions of one file as a table, newest first: time, summary, lap time, conditions and notes. The
-// last three are the user's and are edited in place, each edit written to the database at once; a lap
-// time that does not parse is refused with the reason.
+// The versions of one file as a table, newest first: time, summary, the clinic's complaints, lap time,
+// conditions and notes. The last three are the user's and are edited in place, each edit written to the database at
+// once; a lap time that does not parse is refused with the reason.
 #pragma once
 
 #include "core/history/HistoryDatabase.h"
@@ -14,7 +14,7 @@ class VersionListModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { Time, Summary, LapTime, Conditions, Notes, ColumnCount };
+    enum Column { Time, Summary, Complaints, LapTime, Conditions, Notes, ColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
 

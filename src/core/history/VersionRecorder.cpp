@@ -95,7 +95,7 @@ std::optional<SetupDocument> VersionRecorder::document(const Version& version, c
 }
 
 Recorded VersionRecorder::record(const FileKey& key, const QString& path, const QByteArray& bytes, int16_t mod,
-                                 bool outside)
+                                 bool outside, const QStringList& complaints)
 {
     const std::optional<HistoryDatabase::Latest> latest = m_db.latest(key);
     if (!m_db.error().isEmpty())
@@ -126,6 +126,7 @@ Recorded VersionRecorder::record(const FileKey& key, const QString& path, const 
     v.savedAt = QDateTime::currentDateTimeUtc();
     v.summary = summary;
     v.outside = outside;
+    v.complaints = complaints;
     const std::optional<qint64> id = m_db.addVersion(v);
     if (!id)
         return {std::nullopt, m_db.error()};
@@ -133,9 +134,9 @@ Recorded VersionRecorder::record(const FileKey& key, const QString& path, const 
 }
 
 Recorded VersionRecorder::recordSave(const QString& path, const QByteArray& bytes, int16_t mod,
-                                     const QString& installDir)
+                                     const QString& installDir, const QStringList& complaints)
 {
-    return record(fileKeyOf(path, installDir), path, bytes, mod, false);
+    return record(fileKeyOf(path, installDir), path, bytes, mod, false, complaints);
 }
 
 Recorded VersionRecorder::recordIfChangedOutside(const QString& path, const QByteArray& bytes, int16_t mod,

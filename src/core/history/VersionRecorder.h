@@ -9,6 +9,7 @@
 #include "core/history/HistoryDatabase.h"
 
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <optional>
 
@@ -37,8 +38,9 @@ public:
 
     void setShowOptions(const shown::ShowOptions& options) { m_options = options; }
 
-    // The bytes just written to path, a setup of mod.
-    Recorded recordSave(const QString& path, const QByteArray& bytes, int16_t mod, const QString& installDir = {});
+    // The bytes just written to path, a setup of mod, with the clinic's complaints its changes answered.
+    Recorded recordSave(const QString& path, const QByteArray& bytes, int16_t mod, const QString& installDir = {},
+                        const QStringList& complaints = {});
     // The file as it is on disk, when it differs from its newest version or has none.
     Recorded recordIfChangedOutside(const QString& path, const QByteArray& bytes, int16_t mod,
                                     const QString& installDir = {});
@@ -48,7 +50,8 @@ public:
     std::optional<SetupDocument> document(const Version& version, const QByteArray& bytes);
 
 private:
-    Recorded record(const FileKey& key, const QString& path, const QByteArray& bytes, int16_t mod, bool outside);
+    Recorded record(const FileKey& key, const QString& path, const QByteArray& bytes, int16_t mod, bool outside,
+                    const QStringList& complaints = {});
     std::optional<SetupDocument> decoded(const QByteArray& bytes, int16_t mod, const QString& fileTitle);
 
     HistoryDatabase& m_db;

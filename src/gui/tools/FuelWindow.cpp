@@ -3,6 +3,7 @@
 #include "core/catalogue/ModCatalogue.h"
 #include "core/editing/DisplayTables.h"
 #include "core/engineer/FuelMemory.h"
+#include "gui/tools/HistoryKeeper.h"
 #include "gui/window/OpenSetup.h"
 
 #include <QDialogButtonBox>
@@ -118,6 +119,12 @@ void FuelWindow::showUnits(int unitsIndex)
                                              : QStringLiteral("Fuel &per lap, gals:"));
 }
 
+engineer::FuelMemory FuelWindow::memory()
+{
+    HistoryKeeper* keeper = HistoryKeeper::of(setup().mainWindow());
+    return engineer::FuelMemory::beside(setup().place().programDir, keeper ? keeper->database() : nullptr);
+}
+
 void FuelWindow::recallFigures()
 {
     const SetupPlace place = setup().place();
@@ -125,8 +132,7 @@ void FuelWindow::recallFigures()
     if (car + place.track == m_carTrack)
         return;
     m_carTrack = car + place.track;
-    const std::optional<engineer::LapFigures> figures =
-        engineer::FuelMemory::beside(place.programDir).recall(car, place.track);
+    const std::optional<engineer::LapFigures> figures = memory().recall(car, place.track);
     if (!figures)
         return;
     const QSignalBlocker perLap(m_perLap);
@@ -140,8 +146,7 @@ void FuelWindow::rememberFigures()
 {
     const SetupPlace place = setup().place();
     const double gallons = m_perLap->value() / editor::unitFactor(engineer::FuelSlot, m_unitsIndex);
-    engineer::FuelMemory::beside(place.programDir)
-        .remember(carOf(setup().document()), place.track, {gallons, m_lapTime->value()});
+    memory().remember(carOf(setup().document()), place.track, {gallons, m_lapTime->value()});
 }
 
 void FuelWindow::refresh()

@@ -1,8 +1,10 @@
 // Tools > Race Engineer > Fuel: the race length (laps, or minutes with a lap time), the fuel a lap uses in
 // the units shown and the reserve give the Fuel Level to load; "Set Fuel Level" puts it in the main
-// window as one undoable edit. The fuel per lap and the lap time are remembered per car and track.
+// window as one undoable edit. The fuel per lap and the lap time are remembered per car and track, in
+// the setup history when it is kept.
 #pragma once
 
+#include "core/engineer/FuelMemory.h"
 #include "core/engineer/FuelPlan.h"
 #include "gui/tools/EngineerWindow.h"
 
@@ -33,6 +35,7 @@ public:
 
 private:
     engineer::FuelRequest request() const;
+    engineer::FuelMemory memory();
     void recallFigures();
     void rememberFigures();
     void showUnits(int unitsIndex);

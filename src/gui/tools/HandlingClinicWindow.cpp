@@ -1,5 +1,6 @@
 #include "gui/tools/HandlingClinicWindow.h"
 
+#include "gui/tools/HistoryKeeper.h"
 #include "gui/window/OpenSetup.h"
 
 #include <QComboBox>
@@ -30,9 +31,10 @@ QLabel* labelFor(QWidget* parent, const QString& text, QWidget* buddy)
     return label;
 }
 
-QString severityText(int severity)
+// "Corner entry, slow corners: understeer (severity 2)", as the list shows it and the history keeps it.
+QString complaintText(const engineer::Complaint& complaint)
 {
-    return QStringLiteral(" (severity %1)").arg(severity);
+    return engineer::complaintTitle(*complaint.rule) + QStringLiteral(" (severity %1)").arg(complaint.severity);
 }
 
 } // namespace
@@ -155,7 +157,7 @@ void HandlingClinicWindow::refresh()
 {
     m_complaintList->clear();
     for (const engineer::Complaint& c : m_complaints)
-        m_complaintList->addItem(engineer::complaintTitle(*c.rule) + severityText(c.severity));
+        m_complaintList->addItem(complaintText(c));
     m_remove->setEnabled(!m_complaints.empty());
     m_plan = engineer::planClinic(setup().document(), m_complaints, setup().displayOptions());
     const QSignalBlocker blocker(m_changes);
@@ -190,6 +192,12 @@ void HandlingClinicWindow::apply()
     const SetupDocument before = setup().document();
     const QString name = m_plan.name;
     setup().applyEdit(engineer::applyClinic(before, ticked), name);
+    if (HistoryKeeper* keeper = HistoryKeeper::of(setup().mainWindow())) {
+        QStringList complaints;
+        for (const engineer::Complaint& c : m_complaints)
+            complaints << complaintText(c);
+        keeper->clinicApplied(before, setup().document(), complaints);
+    }
     setup().compareWith(before, QStringLiteral("Before ") + name);
 }
 

@@ -1,7 +1,7 @@
 // Tools > Race Engineer > Handling Clinic: the user adds complaints (phase, speed, symptom, severity), the
 // window lists the changes the rules make for the open car and the settings passed over with the reason.
 // "Apply" puts the ticked changes in the main window as one undoable edit named after the complaints and
-// opens the compare window against the setup before it.
+// opens the compare window against the setup before it; the complaints go with the next saved version.
 #pragma once
 
 #include "core/engineer/HandlingClinic.h"

@@ -1,5 +1,6 @@
 #include "gui/tools/HistoryKeeper.h"
 
+#include "core/document/SetupCommands.h"
 #include "core/history/HistoryMessages.h"
 #include "core/history/LapTime.h"
 #include "core/platform/Dialogs.h"
@@ -70,25 +71,37 @@ history::FileKey HistoryKeeper::keyOf(const QString& path) const
     return history::fileKeyOf(path, m_setup.place().installDir);
 }
 
-void HistoryKeeper::recordSaved(const QString& path, const QByteArray& bytes, int16_t mod)
+void HistoryKeeper::recordSaved(const QString& path, const QByteArray& bytes, int16_t mod,
+                                const QStringList& complaints)
 {
     if (!openedFor(Use::Save))
         return;
     m_recorder->setShowOptions(m_setup.displayOptions());
-    const history::Recorded recorded = m_recorder->recordSave(path, bytes, mod, m_setup.place().installDir);
+    const history::Recorded recorded = m_recorder->recordSave(path, bytes, mod, m_setup.place().installDir, complaints);
     if (recorded.failed())
         m_setup.dialogs().message(history::messages::saveNotRecorded(recorded.error), MessageIcon::Warning);
     else
         emit versionsChanged();
 }
 
+void HistoryKeeper::clinicApplied(const SetupContent& before, const SetupContent& after, const QStringList& complaints)
+{
+    m_pending.applied(before, after, complaints);
+}
+
 void HistoryKeeper::setupSaved(const QString& path, const QByteArray& bytes)
 {
-    recordSaved(path, bytes, m_setup.document().ModIndex);
+    // Only the window's own setup carries the clinic's changes; a shared setup saved beside it does not.
+    const SetupDocument& document = m_setup.document();
+    const auto own = document::encodedSetup(document);
+    const QByteArray* ownBytes = std::get_if<QByteArray>(&own);
+    const QStringList complaints = ownBytes && *ownBytes == bytes ? m_pending.takeFor(document) : QStringList();
+    recordSaved(path, bytes, document.ModIndex, complaints);
 }
 
 void HistoryKeeper::setupOpened(const QString& path)
 {
+    m_pending.clear();
     if (!openedFor(Use::Open))
         return;
     const files::FileRead read = files::readFileAtMost(path, format::LongLength);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/history/HistoryDatabase.h"
+#include "core/history/PendingComplaints.h"
 #include "core/history/VersionRecorder.h"
 
 #include <QObject>
@@ -41,7 +42,10 @@ public:
     // The key of a file as the history knows it, with the selected installation as the hint.
     history::FileKey keyOf(const QString& path) const;
     // Records bytes just written to path (a setup of mod); one message when that fails.
-    void recordSaved(const QString& path, const QByteArray& bytes, int16_t mod);
+    void recordSaved(const QString& path, const QByteArray& bytes, int16_t mod, const QStringList& complaints = {});
+    // The handling clinic turned before into after for complaints: they go with the next save that
+    // still carries the change.
+    void clinicApplied(const SetupContent& before, const SetupContent& after, const QStringList& complaints);
 
 signals:
     // A version was added or changed.
@@ -58,6 +62,7 @@ private:
     QString m_path;
     std::unique_ptr<history::HistoryDatabase> m_db;
     std::optional<history::VersionRecorder> m_recorder;
+    history::PendingComplaints m_pending;
     bool m_off = false;
     QPointer<QLabel> m_name;
     QPointer<QLabel> m_bestLap;

@@ -24,6 +24,8 @@ namespace {
 
 constexpr int RowsMeasured = 50;
 constexpr int SummaryCharacters = 60;
+// The complaints are read in full in the cell's tooltip; the columns the user types in stay in view.
+constexpr int ComplaintsCharacters = 20;
 
 } // namespace
 
@@ -138,10 +140,13 @@ void HistoryWindow::reload()
     if (m_model.rowCount() > 0) {
         List->resizeColumnToContents(history::VersionListModel::Time);
         List->resizeColumnToContents(history::VersionListModel::LapTime);
-        List->resizeColumnToContents(history::VersionListModel::Summary);
-        List->setColumnWidth(history::VersionListModel::Summary,
-                             std::min(List->columnWidth(history::VersionListModel::Summary),
-                                      List->fontMetrics().averageCharWidth() * SummaryCharacters));
+        for (const auto& [column, characters] :
+             {std::pair{history::VersionListModel::Summary, SummaryCharacters},
+              std::pair{history::VersionListModel::Complaints, ComplaintsCharacters}}) {
+            List->resizeColumnToContents(column);
+            List->setColumnWidth(
+                column, std::min(List->columnWidth(column), List->fontMetrics().averageCharWidth() * characters));
+        }
         int row = 0;
         for (int r = 0; r < m_model.rowCount(); ++r)
             if (m_model.version(r).id == selected)

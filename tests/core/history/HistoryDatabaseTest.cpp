@@ -54,43 +54,70 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("h.sqlite");
         execute(path, {"CREATE TABLE schema_version (version INTEGER NOT NULL)",
-                       "INSERT INTO schema_version VALUES (3)", "CREATE TABLE future (x)"});
+                       "INSERT INTO schema_version VALUES (4)", "CREATE TABLE future (x)"});
         const QByteArray before = readFile(path);
         QString error;
         QVERIFY(!HistoryDatabase::open(path, error));
-        QCOMPARE(error, QString("it was made by a newer Tunewright (schema 3; this one reads up to 2)"));
+        QCOMPARE(error, QString("it was made by a newer Tunewright (schema 4; this one reads up to 3)"));
         QCOMPARE(readFile(path), before);
         QVERIFY(!QFile::exists(path + "-wal"));
     }
 
+    void anOlderSchemaIsMigratedWithItsVersions_data()
+    {
+        QTest::addColumn<int>("schema");
+        QTest::newRow("versions only") << 1;
+        QTest::newRow("with kept values, before complaints") << 2;
+    }
+
     void anOlderSchemaIsMigratedWithItsVersions()
     {
+        QFETCH(int, schema);
         QTemporaryDir dir;
         const QString path = dir.filePath("h.sqlite");
-        // The first schema: versions only, no kept values.
-        execute(path,
-                {"CREATE TABLE schema_version (version INTEGER NOT NULL)", "INSERT INTO schema_version VALUES (1)",
-                 "CREATE TABLE versions (id INTEGER PRIMARY KEY, installation TEXT NOT NULL, path TEXT NOT NULL, "
-                 "player TEXT NOT NULL, track TEXT NOT NULL, mod TEXT NOT NULL, chassis TEXT NOT NULL, "
-                 "formula TEXT NOT NULL, bytes BLOB NOT NULL, saved_at INTEGER NOT NULL, summary TEXT NOT NULL, "
-                 "outside INTEGER NOT NULL, lap_ms INTEGER, conditions TEXT NOT NULL DEFAULT '', "
-                 "notes TEXT NOT NULL DEFAULT '')",
-                 "INSERT INTO versions VALUES (7, '/inst', 'Players/Bob/Setups/Spa/a.ga1', 'Bob', 'Spa', 'GT', 'c', "
-                 "'P', x'0102', 1700000000000, 'First version', 0, 95123, 'wet', '')"});
+        QStringList statements;
+        statements << "CREATE TABLE schema_version (version INTEGER NOT NULL)"
+                   << QString("INSERT INTO schema_version VALUES (%1)").arg(schema)
+                   << "CREATE TABLE versions (id INTEGER PRIMARY KEY, installation TEXT NOT NULL, path TEXT NOT NULL, "
+                      "player TEXT NOT NULL, track TEXT NOT NULL, mod TEXT NOT NULL, chassis TEXT NOT NULL, "
+                      "formula TEXT NOT NULL, bytes BLOB NOT NULL, saved_at INTEGER NOT NULL, summary TEXT NOT NULL, "
+                      "outside INTEGER NOT NULL, lap_ms INTEGER, conditions TEXT NOT NULL DEFAULT '', "
+                      "notes TEXT NOT NULL DEFAULT '')"
+                   << "CREATE INDEX versions_of_file ON versions (installation, path, id)"
+                   << "INSERT INTO versions VALUES (7, '/inst', 'Players/Bob/Setups/Spa/a.ga1', 'Bob', 'Spa', 'GT', "
+                      "'c', 'P', x'0102', 1700000000000, 'First version', 0, 95123, 'wet', '')";
+        if (schema == 2)
+            statements << "CREATE TABLE kept_values (scope TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
+                          "PRIMARY KEY (scope, key))"
+                       << "INSERT INTO kept_values VALUES ('GT/Spa', 'fuel per lap', '2.1')";
+        execute(path, statements);
         QString error;
         std::unique_ptr<HistoryDatabase> db = HistoryDatabase::open(path, error);
         QVERIFY2(db, qPrintable(error));
-        const std::vector<Version> versions = db->versions({"/inst", "Players/Bob/Setups/Spa/a.ga1"});
+        const FileKey file{"/inst", "Players/Bob/Setups/Spa/a.ga1"};
+        std::vector<Version> versions = db->versions(file);
         QCOMPARE(versions.size(), size_t(1));
         QCOMPARE(versions[0].id, 7);
         QCOMPARE(versions[0].lapMs, std::optional<int>(95123));
         QCOMPARE(versions[0].conditions, QString("wet"));
+        QCOMPARE(versions[0].complaints, QStringList());
         QCOMPARE(*db->bytes(7), QByteArray("\x01\x02"));
+        if (schema == 2)
+            QCOMPARE(db->value("GT/Spa", "fuel per lap"), std::optional<QString>("2.1"));
         QVERIFY(db->setValue("GT/Spa", "fuel per lap", "2.4"));
+        NewVersion answered = someVersion(file.path);
+        answered.complaints = {"Corner entry, slow corners: understeer (severity 2)",
+                               "Corner exit, fast corners: oversteer (severity 1)"};
+        QVERIFY2(db->addVersion(answered), qPrintable(db->error()));
         db.reset();
         // Opened again, it is up to date and keeps what was put in.
         db = HistoryDatabase::open(path, error);
+        QVERIFY2(db, qPrintable(error));
         QCOMPARE(db->value("GT/Spa", "fuel per lap"), std::optional<QString>("2.4"));
+        versions = db->versions(file);
+        QCOMPARE(versions.size(), size_t(2));
+        QCOMPARE(versions[0].complaints, answered.complaints);
+        QCOMPARE(versions[1].complaints, QStringList());
     }
 
     void versionsKeptValuesAndFileCounts()
