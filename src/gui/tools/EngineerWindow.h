@@ -3,6 +3,8 @@
 // undo, an open) while it is visible, and closes with Escape.
 #pragma once
 
+#include "gui/ui/ToolWindowPlacement.h"
+
 #include <QDialog>
 
 namespace tw {
@@ -27,11 +29,8 @@ private:
     OpenSetup& m_setup;
 };
 
-// Opens the window of type W beside the main window, or brings it forward when it is open.
+// Opens the window of type W where tool windows open, or brings it forward when it is open.
 template <typename W> W& showEngineerWindow(OpenSetup& setup, QWidget& mainWindow);
-
-// Places a new tool window to the right of the main window, kept on the main window's screen.
-void placeBesideMainWindow(QWidget& window, const QWidget& mainWindow);
 
 template <typename W> W& showEngineerWindow(OpenSetup& setup, QWidget& mainWindow)
 {
@@ -40,7 +39,7 @@ template <typename W> W& showEngineerWindow(OpenSetup& setup, QWidget& mainWindo
         window = new W(setup);
         window->refresh();
         window->adjustSize();
-        placeBesideMainWindow(*window, mainWindow);
+        placeToolWindow(*window, mainWindow);
     }
     window->show();
     window->raise();
