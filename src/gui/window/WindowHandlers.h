@@ -34,7 +34,7 @@ struct WindowHandlers
           installs(ctx), loader(ctx.state, ctx.controls, ctx.dialogs, ctx.platform, display, opening, ctx.openSetup),
           opening(ctx), saving({ctx.state, ctx.controls, ctx.dialogs, ctx.platform, directories, display, *ctx.history,
                                 *ctx.openSetup}),
-          tools(ctx), session(ctx), help(ctx)
+          tools(ctx), session(ctx), help(ctx.controls, ctx.platform)
     {
         ctx.display = &display;
         ctx.options = &options;
