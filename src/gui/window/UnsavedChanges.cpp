@@ -9,9 +9,14 @@
 
 namespace tw {
 
+bool settleUnsavedChanges(SaveCommands& saving)
+{
+    return saving.saveFirstIfWanted();
+}
+
 bool settleUnsavedChanges(FormContext& ctx)
 {
-    return ctx.saving->saveFirstIfWanted();
+    return settleUnsavedChanges(*ctx.saving);
 }
 
 bool pickMayReplaceSetup(FormContext& ctx, QComboBox* list, int shownBefore)

@@ -8,8 +8,11 @@ class QComboBox;
 
 namespace tw {
 
+class SaveCommands;
+
 // True to go on: nothing was unsaved, the user saved, or chose not to save. False on Cancel, and when
 // the Save the user chose did not save (its own message was shown).
+bool settleUnsavedChanges(SaveCommands& saving);
 bool settleUnsavedChanges(FormContext& ctx);
 
 // For the handler of a list whose pick replaces the setup: a pick the program made goes on at once; the

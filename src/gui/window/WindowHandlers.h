@@ -34,7 +34,9 @@ struct WindowHandlers
           installs(ctx), loader(ctx.state, ctx.controls, ctx.dialogs, ctx.platform, display, opening, ctx.openSetup),
           opening(ctx), saving({ctx.state, ctx.controls, ctx.dialogs, ctx.platform, directories, display, *ctx.history,
                                 *ctx.openSetup}),
-          tools(ctx), session(ctx), help(ctx.controls, ctx.platform)
+          tools({ctx.state, ctx.controls, ctx.dialogs, ctx.platform, display, charts, opening, saving}),
+          session({ctx.state, ctx.controls, ctx.dialogs, ctx.platform, installs, saving}),
+          help(ctx.controls, ctx.platform)
     {
         ctx.display = &display;
         ctx.options = &options;
