@@ -19,13 +19,18 @@ bool settleUnsavedChanges(FormContext& ctx)
     return settleUnsavedChanges(*ctx.saving);
 }
 
-bool pickMayReplaceSetup(FormContext& ctx, QComboBox* list, int shownBefore)
+bool pickMayReplaceSetup(SaveCommands& saving, QComboBox* list, int shownBefore)
 {
-    if (isSetFromCode(list) || settleUnsavedChanges(ctx))
+    if (isSetFromCode(list) || settleUnsavedChanges(saving))
         return true;
     const QSignalBlocker block(list);
     list->setCurrentIndex(shownBefore);
     return false;
+}
+
+bool pickMayReplaceSetup(FormContext& ctx, QComboBox* list, int shownBefore)
+{
+    return pickMayReplaceSetup(*ctx.saving, list, shownBefore);
 }
 
 } // namespace tw

@@ -17,6 +17,7 @@ bool settleUnsavedChanges(FormContext& ctx);
 
 // For the handler of a list whose pick replaces the setup: a pick the program made goes on at once; the
 // user's own pick goes on once settleUnsavedChanges agrees, else the list shows shownBefore again.
+bool pickMayReplaceSetup(SaveCommands& saving, QComboBox* list, int shownBefore);
 bool pickMayReplaceSetup(FormContext& ctx, QComboBox* list, int shownBefore);
 
 } // namespace tw

@@ -28,8 +28,9 @@ namespace tw {
 struct WindowHandlers
 {
     explicit WindowHandlers(FormContext& ctx)
-        : display(ctx.state, ctx.controls, charts), steps(ctx.state, display, charts), options(ctx),
-          drivetrain(ctx.state, ctx.controls, display, charts), mods(ctx),
+        : display(ctx.state, ctx.controls, charts), steps(ctx.state, display, charts),
+          options(ctx.state, ctx.controls, display), drivetrain(ctx.state, ctx.controls, display, charts),
+          mods({ctx.state, ctx.controls, ctx.dialogs, display, options, drivetrain, charts, loader, saving}),
           charts(ctx.state, ctx.controls, ctx.dialogs, ctx.platform), directories(ctx.state, ctx.controls),
           installs(ctx), loader(ctx.state, ctx.controls, ctx.dialogs, ctx.platform, display, opening, ctx.openSetup),
           opening(ctx), saving({ctx.state, ctx.controls, ctx.dialogs, ctx.platform, directories, display, *ctx.history,
