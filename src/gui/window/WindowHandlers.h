@@ -32,9 +32,11 @@ struct WindowHandlers
           options(ctx.state, ctx.controls, display), drivetrain(ctx.state, ctx.controls, display, charts),
           mods({ctx.state, ctx.controls, ctx.dialogs, display, options, drivetrain, charts, loader, saving}),
           charts(ctx.state, ctx.controls, ctx.dialogs, ctx.platform), directories(ctx.state, ctx.controls),
-          installs(ctx), loader(ctx.state, ctx.controls, ctx.dialogs, ctx.platform, display, opening, ctx.openSetup),
-          opening(ctx), saving({ctx.state, ctx.controls, ctx.dialogs, ctx.platform, directories, display, *ctx.history,
-                                *ctx.openSetup}),
+          installs({ctx.state, ctx.controls, ctx.dialogs, ctx.platform, directories, loader, mods, drivetrain, display,
+                    saving, ctx.history}),
+          loader(ctx.state, ctx.controls, ctx.dialogs, ctx.platform, display, opening, ctx.openSetup), opening(ctx),
+          saving(
+              {ctx.state, ctx.controls, ctx.dialogs, ctx.platform, directories, display, *ctx.history, *ctx.openSetup}),
           tools({ctx.state, ctx.controls, ctx.dialogs, ctx.platform, display, charts, opening, saving}),
           session({ctx.state, ctx.controls, ctx.dialogs, ctx.platform, installs, saving}),
           help(ctx.controls, ctx.platform)
