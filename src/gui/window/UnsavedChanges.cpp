@@ -14,11 +14,6 @@ bool settleUnsavedChanges(SaveCommands& saving)
     return saving.saveFirstIfWanted();
 }
 
-bool settleUnsavedChanges(FormContext& ctx)
-{
-    return settleUnsavedChanges(*ctx.saving);
-}
-
 bool pickMayReplaceSetup(SaveCommands& saving, QComboBox* list, int shownBefore)
 {
     if (isSetFromCode(list) || settleUnsavedChanges(saving))
@@ -26,11 +21,6 @@ bool pickMayReplaceSetup(SaveCommands& saving, QComboBox* list, int shownBefore)
     const QSignalBlocker block(list);
     list->setCurrentIndex(shownBefore);
     return false;
-}
-
-bool pickMayReplaceSetup(FormContext& ctx, QComboBox* list, int shownBefore)
-{
-    return pickMayReplaceSetup(*ctx.saving, list, shownBefore);
 }
 
 } // namespace tw

@@ -22,9 +22,9 @@
 
 namespace tw {
 
-// Each class is given the collaborators it uses; those that still reach several others do so through
-// the FormContext, which points at them. The undo history and OpenSetup are made before the handlers. Members may be
-// handed on before they are made: a class only keeps the reference until its handlers run.
+// Each class is given the collaborators it uses, never the whole FormContext. The undo history and OpenSetup are made
+// before the handlers. Members may be handed on before they are made: a class only keeps the reference until its
+// handlers run.
 struct WindowHandlers
 {
     explicit WindowHandlers(FormContext& ctx)
@@ -34,7 +34,9 @@ struct WindowHandlers
           charts(ctx.state, ctx.controls, ctx.dialogs, ctx.platform), directories(ctx.state, ctx.controls),
           installs({ctx.state, ctx.controls, ctx.dialogs, ctx.platform, directories, loader, mods, drivetrain, display,
                     saving, ctx.history}),
-          loader(ctx.state, ctx.controls, ctx.dialogs, ctx.platform, display, opening, ctx.openSetup), opening(ctx),
+          loader(ctx.state, ctx.controls, ctx.dialogs, ctx.platform, display, opening, ctx.openSetup),
+          opening({ctx.state, ctx.controls, ctx.dialogs, ctx.platform, directories, display, charts, options, saving,
+                   ctx.history, ctx.openSetup}),
           saving(
               {ctx.state, ctx.controls, ctx.dialogs, ctx.platform, directories, display, *ctx.history, *ctx.openSetup}),
           tools({ctx.state, ctx.controls, ctx.dialogs, ctx.platform, display, charts, opening, saving}),
