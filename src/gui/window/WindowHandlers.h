@@ -46,12 +46,9 @@ struct WindowHandlers
         ctx.display = &display;
         ctx.options = &options;
         ctx.drivetrain = &drivetrain;
-        ctx.mods = &mods;
         ctx.charts = &charts;
         ctx.directories = &directories;
         ctx.installs = &installs;
-        ctx.loader = &loader;
-        ctx.opening = &opening;
         ctx.saving = &saving;
     }
     WindowHandlers(const WindowHandlers&) = delete;
