@@ -1,6 +1,6 @@
-// What the three race engineer windows share: a non-modal tool window, placed as every tool window is, that reads
-// the open setup through OpenSetup, recomputes whenever the main window shows a setup (a step click, an
-// undo, an open) while it is visible, and closes with Escape.
+// What the three race engineer windows share: a non-modal tool window, placed as every tool window is,
+// that reads the open setup through OpenSetup, recomputes whenever the main window shows a setup (a step
+// click, an undo, an open) while it is visible, and closes with Escape.
 #pragma once
 
 #include "gui/ui/ToolWindowPlacement.h"
