@@ -1,7 +1,9 @@
-// What the three race engineer windows share: a non-modal tool window beside the main window that reads
-// the open setup through OpenSetup, recomputes whenever the main window shows a setup (a step click, an
-// undo, an open) while it is visible, and closes with Escape.
+// What the three race engineer windows share: a non-modal tool window, placed as every tool window is,
+// that reads the open setup through OpenSetup, recomputes whenever the main window shows a setup (a step
+// click, an undo, an open) while it is visible, and closes with Escape.
 #pragma once
+
+#include "gui/ui/ToolWindowPlacement.h"
 
 #include <QDialog>
 
@@ -27,11 +29,8 @@ private:
     OpenSetup& m_setup;
 };
 
-// Opens the window of type W beside the main window, or brings it forward when it is open.
+// Opens the window of type W where tool windows open, or brings it forward when it is open.
 template <typename W> W& showEngineerWindow(OpenSetup& setup, QWidget& mainWindow);
-
-// Places a new tool window to the right of the main window, kept on the main window's screen.
-void placeBesideMainWindow(QWidget& window, const QWidget& mainWindow);
 
 template <typename W> W& showEngineerWindow(OpenSetup& setup, QWidget& mainWindow)
 {
@@ -40,7 +39,7 @@ template <typename W> W& showEngineerWindow(OpenSetup& setup, QWidget& mainWindo
         window = new W(setup);
         window->refresh();
         window->adjustSize();
-        placeBesideMainWindow(*window, mainWindow);
+        placeToolWindow(*window, mainWindow);
     }
     window->show();
     window->raise();

@@ -5,6 +5,7 @@
 #include "core/platform/Files.h"
 #include "core/platform/Paths.h"
 #include "gui/tools/HistoryKeeper.h"
+#include "gui/ui/ToolWindowPlacement.h"
 #include "gui/window/OpenSetup.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -253,15 +253,7 @@ void showHistory(OpenSetup& setup, const QString& path)
     auto* window = main.findChild<HistoryWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
         window = new HistoryWindow(setup, *keeper);
-        // Beside the main window where it fits, else over it; always whole on the screen.
-        const QRect screen = main.screen()->availableGeometry();
-        window->resize(window->size().boundedTo(screen.size() * 9 / 10));
-        const QRect frame = main.frameGeometry();
-        QPoint at = frame.right() + 1 + window->width() <= screen.right() ? QPoint(frame.right() + 1, frame.top())
-                                                                          : frame.topLeft() + QPoint(40, 40);
-        at.setX(std::clamp(at.x(), screen.left(), screen.right() - window->width()));
-        at.setY(std::clamp(at.y(), screen.top(), screen.bottom() - window->height()));
-        window->move(at);
+        placeToolWindow(*window, main);
     }
     window->showFile(path);
     window->show();

@@ -9,6 +9,7 @@
 #include "core/settings/SetupDirectories.h"
 #include "core/setup/SetupFile.h"
 #include "gui/tools/ShareDialogs.h"
+#include "gui/ui/ToolWindowPlacement.h"
 #include "gui/window/OpenSetup.h"
 
 #include <QAction>
@@ -213,6 +214,7 @@ void ShareCommands::MnuShowQrCode_Click()
         return;
     QrCodeDialog dialog(*code, m_setup.document().SetupFileName, m_setup.dialogs(), trackFolder(),
                         &m_setup.mainWindow());
+    placeToolWindow(dialog, m_setup.mainWindow());
     dialog.exec();
 }
 

@@ -46,15 +46,14 @@ QCheckBox* boxOf(FormControls& c, editor::EditOption option)
 // One box's handler: the flag follows the box; a checked exclusive box unchecks the other one through
 // that box's own handler, and the flags are stored once more afterwards so that the outcome does not
 // depend on which handler finished last.
-void applyBox(FormContext& ctx, editor::EditOption option)
+void applyBox(FormState& s, FormControls& controls, editor::EditOption option)
 {
-    FormState& s = ctx.state;
-    const bool checked = isChecked(boxOf(ctx.controls, option));
+    const bool checked = isChecked(boxOf(controls, option));
     storeFlags(s, editor::setEditOption(editFlags(s), option, checked));
     if (!checked)
         return;
     if (const std::optional<editor::EditOption> other = editor::excludedOption(option)) {
-        setCheck(boxOf(ctx.controls, *other), false);
+        setCheck(boxOf(controls, *other), false);
         storeFlags(s, editor::setEditOption(editFlags(s), option, true));
     }
 }
@@ -63,34 +62,34 @@ void applyBox(FormContext& ctx, editor::EditOption option)
 
 void EditOptions::AsymmetricCheck_Click()
 {
-    m_ctx.state.trace("AsymmetricCheck_Click");
-    applyBox(m_ctx, editor::EditOption::AsymmetricAdjust);
+    m_state.trace("AsymmetricCheck_Click");
+    applyBox(m_state, m_controls, editor::EditOption::AsymmetricAdjust);
 }
 
 void EditOptions::FineCheck_Click()
 {
-    m_ctx.state.trace("FineCheck_Click");
-    applyBox(m_ctx, editor::EditOption::FineAdjust);
-    m_ctx.display->RefreshAllValues();
+    m_state.trace("FineCheck_Click");
+    applyBox(m_state, m_controls, editor::EditOption::FineAdjust);
+    m_display.RefreshAllValues();
 }
 
 void EditOptions::RollBarConstTotal_Click()
 {
-    m_ctx.state.trace("RollBarConstTotal_Click");
-    applyBox(m_ctx, editor::EditOption::ConstantRollBars);
+    m_state.trace("RollBarConstTotal_Click");
+    applyBox(m_state, m_controls, editor::EditOption::ConstantRollBars);
 }
 
 void EditOptions::SpringStiffnessProportional_Click()
 {
-    m_ctx.state.trace("SpringStiffnessProportional_Click");
-    applyBox(m_ctx, editor::EditOption::ProportionalSprings);
+    m_state.trace("SpringStiffnessProportional_Click");
+    applyBox(m_state, m_controls, editor::EditOption::ProportionalSprings);
 }
 
 void EditOptions::ShowSymmetryFromImage()
 {
-    FormState& s = m_ctx.state;
+    FormState& s = m_state;
     s.Document.AsymmetricChecked = sidesMayDiffer(s.Document.Image);
-    setCheck(m_ctx.controls.AsymmetricCheck, s.Document.AsymmetricChecked);
+    setCheck(m_controls.AsymmetricCheck, s.Document.AsymmetricChecked);
 }
 
 } // namespace tw

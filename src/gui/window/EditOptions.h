@@ -1,14 +1,19 @@
 // The four edit-option check boxes, and showing a loaded file's symmetry byte in Asymmetric Adjust.
 #pragma once
 
-#include "gui/window/FormContext.h"
-
 namespace tw {
+
+class ValueDisplay;
+struct FormControls;
+struct FormState;
 
 class EditOptions
 {
 public:
-    explicit EditOptions(FormContext& ctx) : m_ctx(ctx) {}
+    EditOptions(FormState& state, FormControls& controls, ValueDisplay& display)
+        : m_state(state), m_controls(controls), m_display(display)
+    {
+    }
 
     void AsymmetricCheck_Click();
     void FineCheck_Click();
@@ -18,7 +23,9 @@ public:
     void ShowSymmetryFromImage();
 
 private:
-    FormContext& m_ctx;
+    FormState& m_state;
+    FormControls& m_controls;
+    ValueDisplay& m_display;
 };
 
 } // namespace tw

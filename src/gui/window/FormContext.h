@@ -13,12 +13,9 @@ class Platform;
 class ValueDisplay;
 class EditOptions;
 class DrivetrainSelectors;
-class ModSelection;
 class ChartView;
 class Directories;
 class InstallManager;
-class SetupLoader;
-class OpenCommands;
 class SaveCommands;
 class DocumentHistory;
 class OpenSetup;
@@ -33,12 +30,9 @@ struct FormContext
     ValueDisplay* display = nullptr;
     EditOptions* options = nullptr;
     DrivetrainSelectors* drivetrain = nullptr;
-    ModSelection* mods = nullptr;
     ChartView* charts = nullptr;
     Directories* directories = nullptr;
     InstallManager* installs = nullptr;
-    SetupLoader* loader = nullptr;
-    OpenCommands* opening = nullptr;
     SaveCommands* saving = nullptr;
     DocumentHistory* history = nullptr; // none in tests that build handlers without a window
     OpenSetup* openSetup = nullptr;     // likewise

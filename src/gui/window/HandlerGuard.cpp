@@ -14,29 +14,34 @@ namespace tw {
 
 namespace {
 
-void endNow(FormContext& ctx, int exitCode)
+void endNow(FormState& state, FormControls& controls, int exitCode)
 {
-    ctx.state.Ended = true;
-    if (ctx.controls.window)
-        ctx.controls.window->hide();
+    state.Ended = true;
+    if (controls.window)
+        controls.window->hide();
     QCoreApplication::exit(exitCode);
 }
 
 } // namespace
 
-void runUserHandler(FormContext& ctx, const std::function<void()>& handler)
+void runUserHandler(FormState& state, FormControls& controls, Dialogs& dialogs, const std::function<void()>& handler)
 {
-    if (ctx.state.Ended)
+    if (state.Ended)
         return;
     try {
         handler();
     } catch (const ProgramEnd& end) {
-        endNow(ctx, end.exitCode);
+        endNow(state, controls, end.exitCode);
     } catch (const std::exception& error) {
         // A fault no command expected: say what it was rather than leave a half-done window behind.
-        ctx.dialogs.message(messages::unexpectedError(QString::fromLocal8Bit(error.what())), MessageIcon::Critical);
-        endNow(ctx, 1);
+        dialogs.message(messages::unexpectedError(QString::fromLocal8Bit(error.what())), MessageIcon::Critical);
+        endNow(state, controls, 1);
     }
+}
+
+void runUserHandler(FormContext& ctx, const std::function<void()>& handler)
+{
+    runUserHandler(ctx.state, ctx.controls, ctx.dialogs, handler);
 }
 
 void runControlHandler(FormContext& ctx, const QObject* control, const std::function<void()>& handler)

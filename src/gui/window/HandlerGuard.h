@@ -13,6 +13,11 @@ class QObject;
 
 namespace tw {
 
+class Dialogs;
+struct FormControls;
+struct FormState;
+
+void runUserHandler(FormState& state, FormControls& controls, Dialogs& dialogs, const std::function<void()>& handler);
 void runUserHandler(FormContext& ctx, const std::function<void()>& handler);
 // The handler of a control's user signal: unguarded while the program sets that control, else guarded.
 void runControlHandler(FormContext& ctx, const QObject* control, const std::function<void()>& handler);

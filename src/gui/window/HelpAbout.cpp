@@ -1,6 +1,5 @@
 #include "gui/window/HelpAbout.h"
 
-#include "core/platform/Dialogs.h"
 #include "core/platform/Platform.h"
 #include "gui/ui/AboutDialog.h"
 #include "gui/ui/FormControls.h"
@@ -21,8 +20,7 @@ void HelpAbout::MnuHelp2_Click()
 
 void HelpAbout::MnuAbout_Click()
 {
-    auto* about =
-        new AboutDialog(m_ctx.platform.version(), m_ctx.platform.historyDatabasePath(), m_ctx.controls.window);
+    auto* about = new AboutDialog(m_platform.version(), m_platform.historyDatabasePath(), m_controls.window);
     about->open();
 }
 
@@ -31,7 +29,7 @@ void HelpAbout::MnuShortcuts_Click()
     // One list at a time, brought forward when asked for again.
     static QPointer<ShortcutsWindow> shown;
     if (!shown)
-        shown = new ShortcutsWindow(*m_ctx.controls.window->menuBar(), m_ctx.controls.window);
+        shown = new ShortcutsWindow(*m_controls.window->menuBar(), m_controls.window);
     shown->show();
     shown->raise();
     shown->activateWindow();

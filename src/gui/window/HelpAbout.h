@@ -1,21 +1,23 @@
 // The Help menu: the help window with the manual, the keyboard shortcuts and the about window.
 #pragma once
 
-#include "gui/window/FormContext.h"
-
 namespace tw {
+
+class Platform;
+struct FormControls;
 
 class HelpAbout
 {
 public:
-    explicit HelpAbout(FormContext& ctx) : m_ctx(ctx) {}
+    HelpAbout(FormControls& controls, Platform& platform) : m_controls(controls), m_platform(platform) {}
 
     void MnuHelp2_Click();
     void MnuAbout_Click();
     void MnuShortcuts_Click();
 
 private:
-    FormContext& m_ctx;
+    FormControls& m_controls;
+    Platform& m_platform;
 };
 
 } // namespace tw

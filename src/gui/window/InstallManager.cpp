@@ -32,13 +32,13 @@ namespace tw {
 
 void InstallManager::ReadProgramSettings()
 {
-    FormState& s = m_ctx.state;
-    FormControls& c = m_ctx.controls;
+    FormState& s = m_with.state;
+    FormControls& c = m_with.controls;
     install::ProgramSettings settings;
     try {
-        settings = install::loadProgramSettings(m_ctx.dialogs, m_ctx.platform.programDirectory());
+        settings = install::loadProgramSettings(m_with.dialogs, m_with.platform.programDirectory());
     } catch (const install::SettingsError& error) {
-        endProgram(m_ctx.dialogs, error.message());
+        endProgram(m_with.dialogs, error.message());
     }
     s.InstallDir = settings.selectedInstall;
     s.PlayerIndex = settings.PlayerIndex;
@@ -56,8 +56,8 @@ void InstallManager::ReadProgramSettings()
 
 void InstallManager::WriteProgramSettings()
 {
-    const FormState& s = m_ctx.state;
-    const FormControls& c = m_ctx.controls;
+    const FormState& s = m_with.state;
+    const FormControls& c = m_with.controls;
     install::ProgramSettings settings;
     settings.selectedInstall = c.Combo7->currentText();
     settings.PlayerIndex = s.PlayerIndex;
@@ -69,19 +69,19 @@ void InstallManager::WriteProgramSettings()
     settings.UnitsIndex = s.UnitsIndex;
     for (int i = 0; i < c.Combo7->count(); ++i)
         settings.installs << c.Combo7->itemText(i);
-    const QString programDir = m_ctx.platform.programDirectory();
+    const QString programDir = m_with.platform.programDirectory();
     if (!install::saveProgramSettingsFile(programDir, settings))
-        m_ctx.dialogs.message(install::notSavedMessage(programDir), MessageIcon::Warning);
+        m_with.dialogs.message(install::notSavedMessage(programDir), MessageIcon::Warning);
 }
 
 void InstallManager::Combo7_Click()
 {
-    FormState& s = m_ctx.state;
-    FormControls& c = m_ctx.controls;
+    FormState& s = m_with.state;
+    FormControls& c = m_with.controls;
     s.trace("Combo7_Click");
     if (s.InstallSelectArmed != -1)
         return;
-    if (!pickMayReplaceSetup(m_ctx, c.Combo7, c.Combo7->findText(s.InstallDir)))
+    if (!pickMayReplaceSetup(m_with.saving, c.Combo7, c.Combo7->findText(s.InstallDir)))
         return;
     s.InstallDir = c.Combo7->currentText();
     s.Document.ModIndex = 0;
@@ -90,32 +90,32 @@ void InstallManager::Combo7_Click()
     s.PlayerIndex = 0;
     s.TrackIndex = 0;
     s.UnitsIndex = 0;
-    m_ctx.directories->RebuildPlayerList();
-    m_ctx.loader->LoadModData();
-    m_ctx.loader->LoadStartingSetup();
+    m_with.directories.RebuildPlayerList();
+    m_with.loader.LoadModData();
+    m_with.loader.LoadStartingSetup();
     // The new setup's symmetry byte does not set Asymmetric Adjust here: the box keeps its state.
     decodeIntoTable(s.Document.Image, s.Document.SetupData, s.Document.GearData, s.Document.ModIndex);
-    m_ctx.mods->FillModSelectors();
+    m_with.mods.FillModSelectors();
     // UnitsIndex is English now; the option buttons and the speed bands chart follow it.
     selectOption(c.OptUnits[0]);
-    m_ctx.drivetrain->FillDrivetrainSelectors();
-    m_ctx.display->RefreshAllValues();
+    m_with.drivetrain.FillDrivetrainSelectors();
+    m_with.display.RefreshAllValues();
     // Another installation's default setup: a new document with no past.
     s.Document.markUnchanged();
-    if (m_ctx.history)
-        m_ctx.history->clear();
+    if (m_with.history)
+        m_with.history->clear();
 }
 
 void InstallManager::MnuAddInstall_Click()
 {
-    FormState& s = m_ctx.state;
-    FormControls& c = m_ctx.controls;
+    FormState& s = m_with.state;
+    FormControls& c = m_with.controls;
     s.trace("MnuAddInstall_Click");
-    if (!m_ctx.saving->saveFirstIfWanted())
+    if (!m_with.saving.saveFirstIfWanted())
         return;
     try {
         const FileDialogResult chosen =
-            m_ctx.dialogs.openFile(install::kvoExecutableRequest(m_ctx.platform.programDirectory()));
+            m_with.dialogs.openFile(install::kvoExecutableRequest(m_with.platform.programDirectory()));
         if (chosen.cancelled)
             return;
         const std::optional<QString> dir = install::installDirOfExecutable(chosen.path);
@@ -123,31 +123,32 @@ void InstallManager::MnuAddInstall_Click()
             throw std::runtime_error("no directory in the chosen path");
         for (int i = 0; i < c.Combo7->count(); ++i)
             if (c.Combo7->itemText(i) == *dir) {
-                m_ctx.dialogs.message(messages::AlreadyInstalled, MessageIcon::Information);
+                m_with.dialogs.message(messages::AlreadyInstalled, MessageIcon::Information);
                 return;
             }
         if (!install::hasPlayersDirectory(*dir)) {
-            m_ctx.dialogs.message(messages::NoPlayers, MessageIcon::Information);
+            m_with.dialogs.message(messages::NoPlayers, MessageIcon::Information);
             return;
         }
         c.Combo7->addItem(*dir);
         selectEntry(c.Combo7, c.Combo7->count() - 1);
     } catch (const std::exception&) {
-        m_ctx.dialogs.beep();
-        m_ctx.dialogs.message(messages::BadInstallation, MessageIcon::Information);
+        m_with.dialogs.beep();
+        m_with.dialogs.message(messages::BadInstallation, MessageIcon::Information);
     }
 }
 
 std::unique_ptr<FrmInstallDelete> InstallManager::makeDeleteDialog()
 {
-    const QComboBox* installs = m_ctx.controls.Combo7;
-    auto dialog = std::make_unique<FrmInstallDelete>(m_ctx.controls.window);
+    const QComboBox* installs = m_with.controls.Combo7;
+    auto dialog = std::make_unique<FrmInstallDelete>(m_with.controls.window);
     for (int i = 0; i < installs->count(); ++i)
         dialog->Combo1->addItem(installs->itemText(i));
     dialog->Combo1->setCurrentIndex(dialog->Combo1->count() > 0 ? 0 : -1);
     FrmInstallDelete* shown = dialog.get();
-    QObject::connect(shown->DeleteButton, &QPushButton::clicked, shown,
-                     [this, shown] { runUserHandler(m_ctx, [this, shown] { deleteSelected(*shown); }); });
+    QObject::connect(shown->DeleteButton, &QPushButton::clicked, shown, [this, shown] {
+        runUserHandler(m_with.state, m_with.controls, m_with.dialogs, [this, shown] { deleteSelected(*shown); });
+    });
     return dialog;
 }
 
@@ -160,14 +161,14 @@ void InstallManager::deleteSelected(FrmInstallDelete& dialog)
         return;
     list->removeItem(p);
     list->setCurrentIndex(0);
-    QComboBox* installs = m_ctx.controls.Combo7;
+    QComboBox* installs = m_with.controls.Combo7;
     installs->removeItem(p);
     selectEntry(installs, 0);
 }
 
 void InstallManager::MnuDeleteInstall_Click()
 {
-    m_ctx.state.trace("MnuDeleteInstall_Click");
+    m_with.state.trace("MnuDeleteInstall_Click");
     const std::unique_ptr<FrmInstallDelete> dialog = makeDeleteDialog();
     dialog->exec();
 }

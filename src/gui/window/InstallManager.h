@@ -2,18 +2,41 @@
 // switching installations, Add Install and Delete Install.
 #pragma once
 
-#include "gui/window/FormContext.h"
-
 #include <memory>
 
 namespace tw {
 
+class Dialogs;
+class Directories;
+class DocumentHistory;
+class DrivetrainSelectors;
 class FrmInstallDelete;
+class ModSelection;
+class Platform;
+class SaveCommands;
+class SetupLoader;
+class ValueDisplay;
+struct FormControls;
+struct FormState;
 
 class InstallManager
 {
 public:
-    explicit InstallManager(FormContext& ctx) : m_ctx(ctx) {}
+    struct Collaborators
+    {
+        FormState& state;
+        FormControls& controls;
+        Dialogs& dialogs;
+        Platform& platform;
+        Directories& directories;
+        SetupLoader& loader;
+        ModSelection& mods;
+        DrivetrainSelectors& drivetrain;
+        ValueDisplay& display;
+        SaveCommands& saving;
+        DocumentHistory* history; // none in tests that build handlers without a window
+    };
+    explicit InstallManager(Collaborators with) : m_with(with) {}
 
     // Start-up: reads the settings file beside the program, or runs the first-run procedure.
     void ReadProgramSettings();
@@ -31,7 +54,7 @@ public:
 private:
     void deleteSelected(FrmInstallDelete& dialog);
 
-    FormContext& m_ctx;
+    Collaborators m_with;
 };
 
 } // namespace tw

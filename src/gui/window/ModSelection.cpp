@@ -27,8 +27,8 @@ namespace tw {
 
 void ModSelection::FillModSelectors()
 {
-    FormState& s = m_ctx.state;
-    FormControls& c = m_ctx.controls;
+    FormState& s = m_with.state;
+    FormControls& c = m_with.controls;
     s.trace("FillModSelectors");
     try {
         catalogue::ModSelectorState request;
@@ -46,7 +46,7 @@ void ModSelection::FillModSelectors()
         s.ModSelectArmed = 0;
         const bool modShown = showText(c.Combo2, fill.modShown);
         s.ChassisCount = fill.chassisCount;
-        applyWingRule(m_ctx.controls, s.Document.ModIndex, s.Document.ChassisIndex);
+        applyWingRule(m_with.controls, s.Document.ModIndex, s.Document.ChassisIndex);
         s.ModSelectArmed = -1;
         if (!modShown)
             throw catalogue::ModSelectorsError(catalogue::messages::CorruptedSettings, MessageIcon::Critical);
@@ -69,22 +69,22 @@ void ModSelection::FillModSelectors()
     } catch (const ProgramEnd&) {
         throw;
     } catch (const std::exception&) {
-        endProgram(m_ctx.dialogs, {catalogue::messages::CorruptedSettings, MessageIcon::Critical});
+        endProgram(m_with.dialogs, {catalogue::messages::CorruptedSettings, MessageIcon::Critical});
     }
 }
 
 void ModSelection::Combo2_Click()
 {
-    FormState& s = m_ctx.state;
-    FormControls& c = m_ctx.controls;
+    FormState& s = m_with.state;
+    FormControls& c = m_with.controls;
     s.trace("Combo2_Click");
     if (s.ModSelectArmed == 0)
         return;
-    if (!pickMayReplaceSetup(m_ctx, c.Combo2, c.Combo2->findText(catalogue::modName(s.Document.ModIndex))))
+    if (!pickMayReplaceSetup(m_with.saving, c.Combo2, c.Combo2->findText(catalogue::modName(s.Document.ModIndex))))
         return;
     if (const std::optional<int16_t> mod = catalogue::modIndexOf(c.Combo2->currentText())) {
         s.Document.ModIndex = *mod;
-        applyModLayout(m_ctx.state, m_ctx.controls, s.Document.ModIndex);
+        applyModLayout(m_with.state, m_with.controls, s.Document.ModIndex);
     }
 
     refillList(c.Combo3, catalogue::chassisNames(s.Document.ModIndex).mid(0, s.ChassisCount));
@@ -97,14 +97,14 @@ void ModSelection::Combo2_Click()
         s.Document.FormulaIndex = 0;
     selectEntry(c.Combo6, s.Document.FormulaIndex);
 
-    m_ctx.loader->LoadModData();
+    m_with.loader.LoadModData();
     if (!s.StartedWithFile)
-        m_ctx.loader->LoadStartingSetup();
-    m_ctx.display->ShowSetupFileName();
-    m_ctx.loader->DecodeSetup();
-    m_ctx.drivetrain->FillDrivetrainSelectors();
-    m_ctx.display->RefreshAllValues();
-    m_ctx.options->ShowSymmetryFromImage();
+        m_with.loader.LoadStartingSetup();
+    m_with.display.ShowSetupFileName();
+    m_with.loader.DecodeSetup();
+    m_with.drivetrain.FillDrivetrainSelectors();
+    m_with.display.RefreshAllValues();
+    m_with.options.ShowSymmetryFromImage();
     // The mod's default setup, as its file has it: nothing to save yet (undo brings the other back).
     if (!s.StartedWithFile) {
         s.Document.markUnchanged();
@@ -114,32 +114,32 @@ void ModSelection::Combo2_Click()
 
 void ModSelection::Combo3_Click()
 {
-    FormState& s = m_ctx.state;
+    FormState& s = m_with.state;
     s.trace("Combo3_Click");
     if (s.ChassisSelectArmed == 0)
         return;
-    if (!pickMayReplaceSetup(m_ctx, m_ctx.controls.Combo3, s.Document.ChassisIndex))
+    if (!pickMayReplaceSetup(m_with.saving, m_with.controls.Combo3, s.Document.ChassisIndex))
         return;
-    s.Document.ChassisIndex = static_cast<int16_t>(m_ctx.controls.Combo3->currentIndex());
-    m_ctx.display->ShowGearRows();
+    s.Document.ChassisIndex = static_cast<int16_t>(m_with.controls.Combo3->currentIndex());
+    m_with.display.ShowGearRows();
     if (s.Document.ModIndex == catalogue::Mod1971CA || s.Document.ModIndex == catalogue::ModSCX)
-        applyWingRule(m_ctx.controls, s.Document.ModIndex, s.Document.ChassisIndex);
-    m_ctx.charts->DrawTorqueChart(s.Document.ModIndex, s.Document.ChassisIndex);
-    m_ctx.charts->DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
+        applyWingRule(m_with.controls, s.Document.ModIndex, s.Document.ChassisIndex);
+    m_with.charts.DrawTorqueChart(s.Document.ModIndex, s.Document.ChassisIndex);
+    m_with.charts.DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
 }
 
 void ModSelection::Combo6_Click()
 {
-    FormState& s = m_ctx.state;
+    FormState& s = m_with.state;
     s.trace("Combo6_Click");
     if (s.FormulaSelectArmed != -1)
         return;
-    if (!pickMayReplaceSetup(m_ctx, m_ctx.controls.Combo6, s.Document.FormulaIndex))
+    if (!pickMayReplaceSetup(m_with.saving, m_with.controls.Combo6, s.Document.FormulaIndex))
         return;
-    s.Document.FormulaIndex = static_cast<int16_t>(m_ctx.controls.Combo6->currentIndex());
-    m_ctx.display->ShowGearRows();
-    m_ctx.charts->DrawTorqueChart(s.Document.ModIndex, s.Document.ChassisIndex);
-    m_ctx.charts->DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
+    s.Document.FormulaIndex = static_cast<int16_t>(m_with.controls.Combo6->currentIndex());
+    m_with.display.ShowGearRows();
+    m_with.charts.DrawTorqueChart(s.Document.ModIndex, s.Document.ChassisIndex);
+    m_with.charts.DrawSpeedBandsChart(s.Document.ModIndex, s.Document.ChassisIndex);
 }
 
 } // namespace tw

@@ -2,16 +2,36 @@
 // handlers; the layout each mod gives the window is gui/window/ModLayout.
 #pragma once
 
-#include "gui/window/FormContext.h"
-
 #include <cstdint>
 
 namespace tw {
 
+class ChartView;
+class Dialogs;
+class DrivetrainSelectors;
+class EditOptions;
+class SaveCommands;
+class SetupLoader;
+class ValueDisplay;
+struct FormControls;
+struct FormState;
+
 class ModSelection
 {
 public:
-    explicit ModSelection(FormContext& ctx) : m_ctx(ctx) {}
+    struct Collaborators
+    {
+        FormState& state;
+        FormControls& controls;
+        Dialogs& dialogs;
+        ValueDisplay& display;
+        EditOptions& options;
+        DrivetrainSelectors& drivetrain;
+        ChartView& charts;
+        SetupLoader& loader;
+        SaveCommands& saving;
+    };
+    explicit ModSelection(Collaborators with) : m_with(with) {}
 
     void FillModSelectors();
     void Combo2_Click(); // mod
@@ -19,7 +39,7 @@ public:
     void Combo6_Click(); // formula
 
 private:
-    FormContext& m_ctx;
+    Collaborators m_with;
 };
 
 } // namespace tw

@@ -8,7 +8,6 @@
 #include "core/document/SetupDocument.h"
 #include "core/platform/Dialogs.h"
 #include "core/setup/SetupImage.h"
-#include "gui/window/FormContext.h"
 #include "gui/window/OpenSetup.h"
 
 #include <QString>
@@ -16,10 +15,34 @@
 
 namespace tw {
 
+class ChartView;
+class Directories;
+class DocumentHistory;
+class EditOptions;
+class Platform;
+class SaveCommands;
+class ValueDisplay;
+struct FormControls;
+struct FormState;
+
 class OpenCommands
 {
 public:
-    explicit OpenCommands(FormContext& ctx) : m_ctx(ctx) {}
+    struct Collaborators
+    {
+        FormState& state;
+        FormControls& controls;
+        Dialogs& dialogs;
+        Platform& platform;
+        Directories& directories;
+        ValueDisplay& display;
+        ChartView& charts;
+        EditOptions& options;
+        SaveCommands& saving;
+        DocumentHistory* history; // none in tests that build handlers without a window
+        OpenSetup* openSetup;     // likewise
+    };
+    explicit OpenCommands(Collaborators with) : m_with(with) {}
 
     void MnuOpen_Click();
     // Opens a file named without the open dialog (dropped on the window, picked in the setup library)
@@ -51,7 +74,7 @@ public:
 private:
     void openChosenFile(const QString& path, const QString& fileTitle);
 
-    FormContext& m_ctx;
+    Collaborators m_with;
     std::optional<int16_t> m_reloadMod; // set while a reload opens the file again
 };
 

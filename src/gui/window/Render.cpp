@@ -29,27 +29,32 @@ void showList(QComboBox* combo, const QStringList& entries, int current)
 
 } // namespace
 
-void showWindowTitle(FormContext& ctx)
+void showWindowTitle(FormState& state, FormControls& controls, Platform& platform)
 {
-    QMainWindow* window = ctx.controls.window;
+    QMainWindow* window = controls.window;
     if (!window)
         return;
-    const VersionInfo version = ctx.platform.version();
+    const VersionInfo version = platform.version();
     // A second copy started by New says so, even with the same file open.
-    const int copy = ctx.platform.copyNumber();
+    const int copy = platform.copyNumber();
     window->setWindowTitle(QStringLiteral("Tunewright v%1.%2.%3%4 - %5[*]")
                                .arg(version.major)
                                .arg(version.minor)
                                .arg(version.revision)
                                .arg(copy > 1 ? QStringLiteral(" (%1)").arg(copy) : QString())
-                               .arg(ctx.state.Document.SetupFileName));
-    window->setWindowModified(ctx.state.Document.isModified());
+                               .arg(state.Document.SetupFileName));
+    window->setWindowModified(state.Document.isModified());
 }
 
-void render(FormContext& ctx)
+void showWindowTitle(FormContext& ctx)
 {
-    FormState& s = ctx.state;
-    FormControls& c = ctx.controls;
+    showWindowTitle(ctx.state, ctx.controls, ctx.platform);
+}
+
+void render(const RenderTarget& target)
+{
+    FormState& s = target.state;
+    FormControls& c = target.controls;
     const SetupDocument& d = s.Document;
 
     applyModLayout(s, c, d.ModIndex);
@@ -70,11 +75,16 @@ void render(FormContext& ctx)
     }
     showFormatChoice(c, d.ShortFormat);
 
-    ctx.display->RefreshAllValues();
-    ctx.display->ShowSetupFileName();
-    ctx.charts->DrawTorqueChart(d.ModIndex, d.ChassisIndex);
-    ctx.charts->DrawSpeedBandsChart(d.ModIndex, d.ChassisIndex);
-    showWindowTitle(ctx);
+    target.display.RefreshAllValues();
+    target.display.ShowSetupFileName();
+    target.charts.DrawTorqueChart(d.ModIndex, d.ChassisIndex);
+    target.charts.DrawSpeedBandsChart(d.ModIndex, d.ChassisIndex);
+    showWindowTitle(s, c, target.platform);
+}
+
+void render(FormContext& ctx)
+{
+    render({ctx.state, ctx.controls, ctx.platform, *ctx.display, *ctx.charts});
 }
 
 } // namespace tw

@@ -8,8 +8,26 @@
 
 namespace tw {
 
+class ChartView;
+class Platform;
+class ValueDisplay;
+struct FormControls;
+struct FormState;
+
+// What a render reads and writes, for the classes that are not given the whole FormContext.
+struct RenderTarget
+{
+    FormState& state;
+    FormControls& controls;
+    Platform& platform;
+    ValueDisplay& display;
+    ChartView& charts;
+};
+
+void render(const RenderTarget& target);
 void render(FormContext& ctx);
 // The title with the file name and, while the document differs from the file, the unsaved mark.
+void showWindowTitle(FormState& state, FormControls& controls, Platform& platform);
 void showWindowTitle(FormContext& ctx);
 
 } // namespace tw

@@ -25,34 +25,34 @@ constexpr float NewWindowOffsetTwips = 500.0f;
 
 void SessionCommands::MnuNew_Click()
 {
-    m_ctx.state.trace("MnuNew_Click");
-    if (!m_ctx.platform.startNewInstance()) {
-        m_ctx.dialogs.message(msg::NewWindowFailed, MessageIcon::Warning);
+    m_with.state.trace("MnuNew_Click");
+    if (!m_with.platform.startNewInstance()) {
+        m_with.dialogs.message(msg::NewWindowFailed, MessageIcon::Warning);
         return;
     }
-    const int dx = num::toInt32(NewWindowOffsetTwips / m_ctx.platform.twipsPerPixelX());
-    const int dy = num::toInt32(NewWindowOffsetTwips / m_ctx.platform.twipsPerPixelY());
+    const int dx = num::toInt32(NewWindowOffsetTwips / m_with.platform.twipsPerPixelX());
+    const int dy = num::toInt32(NewWindowOffsetTwips / m_with.platform.twipsPerPixelY());
     // Out of the new copy's way, unless that would push it off the screen.
-    moveIfRoom(*m_ctx.controls.window, QPoint(dx, dy), m_ctx.platform.availableScreenArea());
+    moveIfRoom(*m_with.controls.window, QPoint(dx, dy), m_with.platform.availableScreenArea());
 }
 
 void SessionCommands::quitUnlessDeclined()
 {
-    if (!settleUnsavedChanges(m_ctx))
+    if (!settleUnsavedChanges(m_with.saving))
         return;
-    m_ctx.installs->WriteProgramSettings();
+    m_with.installs.WriteProgramSettings();
     throw ProgramEnd{0};
 }
 
 void SessionCommands::MnuExit_Click()
 {
-    m_ctx.state.trace("MnuExit_Click");
+    m_with.state.trace("MnuExit_Click");
     quitUnlessDeclined();
 }
 
 bool SessionCommands::QueryClose()
 {
-    m_ctx.state.trace("QueryClose");
+    m_with.state.trace("QueryClose");
     quitUnlessDeclined();
     return false;
 }

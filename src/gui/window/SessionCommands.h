@@ -2,14 +2,28 @@
 // the window, which ask about unsaved changes and write the settings file before the program ends.
 #pragma once
 
-#include "gui/window/FormContext.h"
-
 namespace tw {
+
+class Dialogs;
+class InstallManager;
+class Platform;
+class SaveCommands;
+struct FormControls;
+struct FormState;
 
 class SessionCommands
 {
 public:
-    explicit SessionCommands(FormContext& ctx) : m_ctx(ctx) {}
+    struct Collaborators
+    {
+        FormState& state;
+        FormControls& controls;
+        Dialogs& dialogs;
+        Platform& platform;
+        InstallManager& installs;
+        SaveCommands& saving;
+    };
+    explicit SessionCommands(Collaborators with) : m_with(with) {}
 
     void MnuNew_Click();
     void MnuExit_Click();
@@ -22,7 +36,7 @@ private:
     // the program (ProgramEnd{0}). Returns only when the user keeps the program running.
     void quitUnlessDeclined();
 
-    FormContext& m_ctx;
+    Collaborators m_with;
 };
 
 } // namespace tw

@@ -14,20 +14,20 @@ namespace tw {
 
 void ToolCommands::importSetupHalf(bool chassis)
 {
-    FormState& s = m_ctx.state;
-    if (!m_ctx.saving->saveFirstIfWanted())
+    FormState& s = m_with.state;
+    if (!m_with.saving.saveFirstIfWanted())
         return;
-    FileDialogRequest request = m_ctx.opening->openRequest();
+    FileDialogRequest request = m_with.opening.openRequest();
     request.title = chassis ? QStringLiteral("Import Chassis") : QStringLiteral("Import Drivetrain");
-    const FileDialogResult chosen = m_ctx.dialogs.openFile(request);
+    const FileDialogResult chosen = m_with.dialogs.openFile(request);
     if (chosen.cancelled)
         return;
-    const std::optional<SetupImage> other = m_ctx.opening->readChosenFile(chosen.path, true);
+    const std::optional<SetupImage> other = m_with.opening.readChosenFile(chosen.path, true);
     if (!other)
         return;
     const document::DocumentResult imported = document::importHalf(s.Document, *other, chassis);
     if (const UserMessage* failure = std::get_if<UserMessage>(&imported)) {
-        m_ctx.dialogs.show(*failure);
+        m_with.dialogs.show(*failure);
         return;
     }
     SetupDocument document = std::get<SetupDocument>(imported);
@@ -37,29 +37,29 @@ void ToolCommands::importSetupHalf(bool chassis)
     if (!chassis && !limited.empty())
         fileops::RefreshGearRatios(document.SetupData, document.GearData);
     s.Document = std::move(document);
-    render(m_ctx);
+    render({s, m_with.controls, m_with.platform, m_with.display, m_with.charts});
     if (!limited.empty())
-        m_ctx.dialogs.message(fileops::limitedValuesMessage(limited), MessageIcon::Information);
+        m_with.dialogs.message(fileops::limitedValuesMessage(limited), MessageIcon::Information);
 }
 
 void ToolCommands::MnuImportChassis_Click()
 {
-    m_ctx.state.trace("MnuImportChassis_Click");
+    m_with.state.trace("MnuImportChassis_Click");
     importSetupHalf(true);
 }
 
 void ToolCommands::MnuImportDrivetrain_Click()
 {
-    m_ctx.state.trace("MnuImportDrivetrain_Click");
+    m_with.state.trace("MnuImportDrivetrain_Click");
     importSetupHalf(false);
 }
 
 void ToolCommands::MnuReverse_Click()
 {
-    FormState& s = m_ctx.state;
+    FormState& s = m_with.state;
     s.trace("MnuReverse_Click");
     s.Document = document::reversed(s.Document);
-    m_ctx.display->RefreshAllValues();
+    m_with.display.RefreshAllValues();
 }
 
 } // namespace tw

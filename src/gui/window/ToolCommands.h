@@ -2,14 +2,32 @@
 // setup file taken into this one) and Reverse Chassis Settings. Each is one undo step.
 #pragma once
 
-#include "gui/window/FormContext.h"
-
 namespace tw {
+
+class ChartView;
+class Dialogs;
+class OpenCommands;
+class Platform;
+class SaveCommands;
+class ValueDisplay;
+struct FormControls;
+struct FormState;
 
 class ToolCommands
 {
 public:
-    explicit ToolCommands(FormContext& ctx) : m_ctx(ctx) {}
+    struct Collaborators
+    {
+        FormState& state;
+        FormControls& controls;
+        Dialogs& dialogs;
+        Platform& platform;
+        ValueDisplay& display;
+        ChartView& charts;
+        OpenCommands& opening;
+        SaveCommands& saving;
+    };
+    explicit ToolCommands(Collaborators with) : m_with(with) {}
 
     void MnuImportChassis_Click();
     void MnuImportDrivetrain_Click();
@@ -18,7 +36,7 @@ public:
 private:
     void importSetupHalf(bool chassis);
 
-    FormContext& m_ctx;
+    Collaborators m_with;
 };
 
 } // namespace tw

@@ -9,14 +9,14 @@
 
 namespace tw {
 
-bool settleUnsavedChanges(FormContext& ctx)
+bool settleUnsavedChanges(SaveCommands& saving)
 {
-    return ctx.saving->saveFirstIfWanted();
+    return saving.saveFirstIfWanted();
 }
 
-bool pickMayReplaceSetup(FormContext& ctx, QComboBox* list, int shownBefore)
+bool pickMayReplaceSetup(SaveCommands& saving, QComboBox* list, int shownBefore)
 {
-    if (isSetFromCode(list) || settleUnsavedChanges(ctx))
+    if (isSetFromCode(list) || settleUnsavedChanges(saving))
         return true;
     const QSignalBlocker block(list);
     list->setCurrentIndex(shownBefore);

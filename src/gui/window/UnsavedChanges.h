@@ -2,18 +2,18 @@
 // formula or installation): Save runs Save, Don't Save goes on, Cancel keeps everything as it was.
 #pragma once
 
-#include "gui/window/FormContext.h"
-
 class QComboBox;
 
 namespace tw {
 
+class SaveCommands;
+
 // True to go on: nothing was unsaved, the user saved, or chose not to save. False on Cancel, and when
 // the Save the user chose did not save (its own message was shown).
-bool settleUnsavedChanges(FormContext& ctx);
+bool settleUnsavedChanges(SaveCommands& saving);
 
 // For the handler of a list whose pick replaces the setup: a pick the program made goes on at once; the
 // user's own pick goes on once settleUnsavedChanges agrees, else the list shows shownBefore again.
-bool pickMayReplaceSetup(FormContext& ctx, QComboBox* list, int shownBefore);
+bool pickMayReplaceSetup(SaveCommands& saving, QComboBox* list, int shownBefore);
 
 } // namespace tw

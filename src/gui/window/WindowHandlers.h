@@ -22,29 +22,33 @@
 
 namespace tw {
 
-// Each class is given the collaborators it uses; those that still reach several others do so through
-// the FormContext, which points at them. The undo history and OpenSetup are made before the handlers. Members may be
-// handed on before they are made: a class only keeps the reference until its handlers run.
+// Each class is given the collaborators it uses, never the whole FormContext. The undo history and OpenSetup are made
+// before the handlers. Members may be handed on before they are made: a class only keeps the reference until its
+// handlers run.
 struct WindowHandlers
 {
     explicit WindowHandlers(FormContext& ctx)
-        : display(ctx.state, ctx.controls, charts), steps(ctx.state, display, charts), options(ctx),
-          drivetrain(ctx.state, ctx.controls, display, charts), mods(ctx),
+        : display(ctx.state, ctx.controls, charts), steps(ctx.state, display, charts),
+          options(ctx.state, ctx.controls, display), drivetrain(ctx.state, ctx.controls, display, charts),
+          mods({ctx.state, ctx.controls, ctx.dialogs, display, options, drivetrain, charts, loader, saving}),
           charts(ctx.state, ctx.controls, ctx.dialogs, ctx.platform), directories(ctx.state, ctx.controls),
-          installs(ctx), loader(ctx.state, ctx.controls, ctx.dialogs, ctx.platform, display, opening, ctx.openSetup),
-          opening(ctx), saving({ctx.state, ctx.controls, ctx.dialogs, ctx.platform, directories, display, *ctx.history,
-                                *ctx.openSetup}),
-          tools(ctx), session(ctx), help(ctx)
+          installs({ctx.state, ctx.controls, ctx.dialogs, ctx.platform, directories, loader, mods, drivetrain, display,
+                    saving, ctx.history}),
+          loader(ctx.state, ctx.controls, ctx.dialogs, ctx.platform, display, opening, ctx.openSetup),
+          opening({ctx.state, ctx.controls, ctx.dialogs, ctx.platform, directories, display, charts, options, saving,
+                   ctx.history, ctx.openSetup}),
+          saving(
+              {ctx.state, ctx.controls, ctx.dialogs, ctx.platform, directories, display, *ctx.history, *ctx.openSetup}),
+          tools({ctx.state, ctx.controls, ctx.dialogs, ctx.platform, display, charts, opening, saving}),
+          session({ctx.state, ctx.controls, ctx.dialogs, ctx.platform, installs, saving}),
+          help(ctx.controls, ctx.platform)
     {
         ctx.display = &display;
         ctx.options = &options;
         ctx.drivetrain = &drivetrain;
-        ctx.mods = &mods;
         ctx.charts = &charts;
         ctx.directories = &directories;
         ctx.installs = &installs;
-        ctx.loader = &loader;
-        ctx.opening = &opening;
         ctx.saving = &saving;
     }
     WindowHandlers(const WindowHandlers&) = delete;

@@ -1,6 +1,5 @@
 #include "common/FakePlatform.h"
 #include "common/Fixtures.h"
-#include "common/ScriptedDialogs.h"
 #include "common/TestRegistry.h"
 
 #include "gui/ui/AboutDialog.h"
@@ -8,8 +7,6 @@
 #include "gui/ui/FrmHelp.h"
 #include "gui/ui/MainMenu.h"
 #include "gui/ui/ShortcutsWindow.h"
-#include "gui/window/FormContext.h"
-#include "gui/window/FormState.h"
 #include "gui/window/HelpAbout.h"
 
 #include <QAction>
@@ -49,14 +46,11 @@ class HelpAboutTest : public QObject
 private slots:
     void aboutNamesProgramVersionLicenceAndQt()
     {
-        FormState state;
         FormControls controls;
         QMainWindow window;
         controls.window = &window;
-        test::ScriptedDialogs dialogs;
         test::FakePlatform platform;
-        FormContext ctx{state, controls, dialogs, platform};
-        HelpAbout help(ctx);
+        HelpAbout help(controls, platform);
         help.MnuAbout_Click();
         auto* about = window.findChild<AboutDialog*>();
         QVERIFY(about && about->isVisible());
@@ -71,17 +65,13 @@ private slots:
         QCOMPARE(about->AboutQt->text(), QString("About &Qt"));
         about->CloseButton->click();
         QTRY_VERIFY(!window.findChild<AboutDialog*>());
-        QVERIFY(dialogs.verifyDone());
     }
 
     void helpOpensOneWindow()
     {
-        FormState state;
         FormControls controls;
-        test::ScriptedDialogs dialogs;
         test::FakePlatform platform;
-        FormContext ctx{state, controls, dialogs, platform};
-        HelpAbout help(ctx);
+        HelpAbout help(controls, platform);
         help.MnuHelp2_Click();
         FrmHelp* shown = FrmHelp::openInstance();
         QVERIFY(shown && shown->isVisible());
