@@ -7,7 +7,7 @@
 
 #include <QTest>
 
-using namespace tw::charts;
+using namespace tw::engine;
 
 class ChartsBench : public QObject
 {

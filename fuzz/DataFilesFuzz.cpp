@@ -72,8 +72,8 @@ void useTables(const fuzz::ModTables& tables)
         const DecodeResult result = decodeIntoTable(defaultImage(), table, tables.gears, Mod);
         DrivetrainPositions positions;
         for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists) {
-            const int items = static_cast<int>(editor::drivetrainItems(table, tables.gears, list).size());
-            positions.position[static_cast<size_t>(list.comboIndex)] = editor::drivetrainPosition(table, list, items);
+            const int items = static_cast<int>(editing::drivetrainItems(table, tables.gears, list).size());
+            positions.position[static_cast<size_t>(list.comboIndex)] = editing::drivetrainPosition(table, list, items);
         }
         SetupImage saved = defaultImage();
         EncodeSetup(saved, table, tables.setup.text, positions, result.asymmetricChecked, Mod);

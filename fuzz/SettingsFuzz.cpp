@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace tw::install;
+using namespace tw::settings;
 
 bool isNotValid(const SettingsError& e)
 {

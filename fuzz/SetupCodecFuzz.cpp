@@ -29,9 +29,9 @@ std::optional<Decoded> decode(const SetupImage& image, const fuzz::ModTables& mo
     const bool ok = fuzz::completes<RangeError>([&] {
         d.result = decodeIntoTable(image, d.table, mod.gears, modIndex);
         for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists) {
-            const int items = static_cast<int>(editor::drivetrainItems(d.table, mod.gears, list).size());
+            const int items = static_cast<int>(editing::drivetrainItems(d.table, mod.gears, list).size());
             d.positions.position[static_cast<size_t>(list.comboIndex)] =
-                editor::drivetrainPosition(d.table, list, items);
+                editing::drivetrainPosition(d.table, list, items);
         }
     });
     return ok ? std::optional<Decoded>(std::move(d)) : std::nullopt;

@@ -48,7 +48,7 @@ std::vector<engineer::Complaint> complaintsOf(const QCommandLineParser& parser)
 int runClinic(CliSession& session, const QCommandLineParser& parser, const QStringList& files)
 {
     const std::vector<engineer::Complaint> complaints = complaintsOf(parser);
-    shown::ShowOptions options;
+    compare::ShowOptions options;
     options.unitsIndex = metricChosen(parser) ? 1 : 0;
     auto planOf = [&](const SetupDocument& d) { return engineer::planClinic(d, complaints, options); };
     return printPerFile(

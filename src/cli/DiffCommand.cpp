@@ -11,7 +11,7 @@ namespace tw::cli {
 
 namespace {
 
-QJsonObject rowJson(const shown::ComparedRow& row, const shown::ShownValue& value)
+QJsonObject rowJson(const compare::ComparedRow& row, const compare::ShownValue& value)
 {
     return {{QStringLiteral("key"), value.key},
             {QStringLiteral("caption"), value.name},
@@ -22,16 +22,16 @@ QJsonObject rowJson(const shown::ComparedRow& row, const shown::ShownValue& valu
 
 int runDiff(CliSession& session, const QCommandLineParser& parser, const QStringList& files)
 {
-    const shown::ShowOptions options = displayChoice(parser);
+    const compare::ShowOptions options = displayChoice(parser);
     const std::optional<SetupDocument> mine = session.open(files[0]);
     const std::optional<SetupDocument> other = session.open(files[1]);
     if (!mine || !other)
         return session.status();
-    const std::vector<shown::ShownValue> mineShown = shown::shownValues(*mine, options);
-    const shown::Comparison comparison =
-        shown::compareShown(mineShown, shown::shownValues(*other, options), options.locale);
+    const std::vector<compare::ShownValue> mineShown = compare::shownValues(*mine, options);
+    const compare::Comparison comparison =
+        compare::compareShown(mineShown, compare::shownValues(*other, options), options.locale);
     QJsonArray rows;
-    for (const shown::ComparedRow& row : comparison.rows) {
+    for (const compare::ComparedRow& row : comparison.rows) {
         if (!row.differs)
             continue;
         if (jsonChosen(parser))

@@ -29,9 +29,9 @@ bool metricChosen(const QCommandLineParser& parser)
     return units == QLatin1String("metric");
 }
 
-shown::ShowOptions displayChoice(const QCommandLineParser& parser)
+compare::ShowOptions displayChoice(const QCommandLineParser& parser)
 {
-    shown::ShowOptions options;
+    compare::ShowOptions options;
     options.unitsIndex = metricChosen(parser) ? 1 : 0;
     options.fineDisplayIndex = parser.isSet(Fine) ? 1 : 0;
     return options;

@@ -16,6 +16,6 @@ QList<QCommandLineOption> displayOptions();
 // True for --units metric; UsageError for units other than english and metric.
 bool metricChosen(const QCommandLineParser& parser);
 // UsageError for units other than english and metric.
-shown::ShowOptions displayChoice(const QCommandLineParser& parser);
+compare::ShowOptions displayChoice(const QCommandLineParser& parser);
 
 } // namespace tw::cli

@@ -41,7 +41,7 @@ engineer::FuelRequest requestOf(const QCommandLineParser& parser)
 int runFuel(CliSession& session, const QCommandLineParser& parser, const QStringList& files)
 {
     const engineer::FuelRequest request = requestOf(parser);
-    shown::ShowOptions options;
+    compare::ShowOptions options;
     options.unitsIndex = metricChosen(parser) ? 1 : 0;
     auto planOf = [&](const SetupDocument& document) {
         return engineer::planFuel(document, request, options.unitsIndex);

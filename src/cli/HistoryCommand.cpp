@@ -114,15 +114,15 @@ int diffVersions(CliSession& session, history::HistoryDatabase& db, const QComma
 {
     if (ids.size() != 2)
         throw UsageError(QStringLiteral("history --diff takes two version ids"));
-    const shown::ShowOptions options = displayChoice(parser);
+    const compare::ShowOptions options = displayChoice(parser);
     history::VersionRecorder recorder(db, session.programDir(), options);
     const std::optional<SetupDocument> mine = versionDocument(session, db, recorder, versionId(ids[0]));
     const std::optional<SetupDocument> other = versionDocument(session, db, recorder, versionId(ids[1]));
     if (!mine || !other)
         return ExitFileFailed;
-    const shown::Comparison comparison =
-        shown::compareShown(shown::shownValues(*mine, options), shown::shownValues(*other, options), options.locale);
-    for (const shown::ComparedRow& row : comparison.rows)
+    const compare::Comparison comparison = compare::compareShown(compare::shownValues(*mine, options),
+                                                                 compare::shownValues(*other, options), options.locale);
+    for (const compare::ComparedRow& row : comparison.rows)
         if (row.differs)
             session.print(row.caption + QStringLiteral(": ") + row.mine + QStringLiteral(" -> ") + row.other);
     return comparison.differing > 0 ? ExitDiffers : ExitOk;

@@ -20,17 +20,17 @@ int runInitSettings(CliSession& session, const QCommandLineParser& parser, const
 {
     // The program may be started from anywhere: a relative folder would name another one then.
     const QString installDir = QDir::cleanPath(QFileInfo(files.front()).absoluteFilePath());
-    const QString settingsPath = install::settingsFilePath(session.programDir());
+    const QString settingsPath = settings::settingsFilePath(session.programDir());
     // A settings file holds the user's installations: replaced only when asked.
     if (QFileInfo::exists(settingsPath) && !parser.isSet(Force)) {
         session.fail(settingsPath, messages::SettingsKept);
         return session.status();
     }
-    if (!install::hasPlayersDirectory(installDir)) {
+    if (!settings::hasPlayersDirectory(installDir)) {
         session.fail(files.front(), messages::NoPlayersFolder);
         return session.status();
     }
-    if (!install::saveProgramSettingsFile(session.programDir(), install::defaultSettings(installDir)))
+    if (!settings::saveProgramSettingsFile(session.programDir(), settings::defaultSettings(installDir)))
         session.fail(settingsPath, messages::SettingsNotWritten);
     else if (jsonChosen(parser))
         session.write(

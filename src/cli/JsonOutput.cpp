@@ -17,7 +17,7 @@ double storedNumber(double stored)
     return num::shortestFloatText(static_cast<float>(stored)).toDouble();
 }
 
-QJsonObject shownValueJson(const shown::ShownValue& value)
+QJsonObject shownValueJson(const compare::ShownValue& value)
 {
     return {{QStringLiteral("key"), value.key},
             {QStringLiteral("caption"), value.name},

@@ -11,7 +11,7 @@ namespace tw::cli {
 
 QByteArray jsonLine(const QJsonObject& object);
 // key, caption (without unit), unit, shown text, number (null for a text), stored value.
-QJsonObject shownValueJson(const shown::ShownValue& value);
+QJsonObject shownValueJson(const compare::ShownValue& value);
 // The stored value as its single-precision float's shortest text reads: 14.142136, not 14.142135636422788.
 double storedNumber(double stored);
 

@@ -10,7 +10,7 @@ namespace {
 
 int runNumbers(CliSession& session, const QCommandLineParser& parser, const QStringList& files)
 {
-    shown::ShowOptions options;
+    compare::ShowOptions options;
     options.unitsIndex = metricChosen(parser) ? 1 : 0;
     return printPerFile(
         session, parser, files,

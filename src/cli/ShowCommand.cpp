@@ -11,10 +11,10 @@ namespace tw::cli {
 
 namespace {
 
-QByteArray jsonOf(const QString& path, const std::vector<shown::ShownValue>& values)
+QByteArray jsonOf(const QString& path, const std::vector<compare::ShownValue>& values)
 {
     QJsonArray rows;
-    for (const shown::ShownValue& value : values)
+    for (const compare::ShownValue& value : values)
         if (value.shown)
             rows.append(shownValueJson(value));
     return jsonLine({{QStringLiteral("file"), path}, {QStringLiteral("values"), rows}});
@@ -22,14 +22,14 @@ QByteArray jsonOf(const QString& path, const std::vector<shown::ShownValue>& val
 
 int runShow(CliSession& session, const QCommandLineParser& parser, const QStringList& files)
 {
-    const shown::ShowOptions options = displayChoice(parser);
+    const compare::ShowOptions options = displayChoice(parser);
     const bool json = jsonChosen(parser);
     bool first = true;
     for (const QString& path : files) {
         const std::optional<SetupDocument> document = session.open(path);
         if (!document)
             continue;
-        const std::vector<shown::ShownValue> values = shown::shownValues(*document, options);
+        const std::vector<compare::ShownValue> values = compare::shownValues(*document, options);
         if (json) {
             session.write(jsonOf(path, values));
             continue;
@@ -41,7 +41,7 @@ int runShow(CliSession& session, const QCommandLineParser& parser, const QString
             session.print(QStringLiteral("==> %1 <==").arg(path));
         }
         first = false;
-        for (const shown::ShownValue& value : values)
+        for (const compare::ShownValue& value : values)
             if (value.shown)
                 // A formula's name ends in a blank in the mod's table.
                 session.print(value.caption + QStringLiteral(": ") + value.text.trimmed());

@@ -63,7 +63,7 @@ QByteArray withFloat(QByteArray bytes, int offset, float value)
 QStringList shownLines(const SetupDocument& document)
 {
     QStringList lines;
-    for (const shown::ShownValue& value : shown::shownValues(document, {}))
+    for (const compare::ShownValue& value : compare::shownValues(document, {}))
         if (value.shown)
             lines << value.caption + ": " + value.text;
     return lines;
@@ -256,7 +256,7 @@ private slots:
     {
         const Run differs = run({"diff", "a.be1", "b.be1"});
         QCOMPARE(differs.status, 1);
-        const QString pressure = shown::shownValues(openedSetup("66", 2, "a.be1"), {}).front().text;
+        const QString pressure = compare::shownValues(openedSetup("66", 2, "a.be1"), {}).front().text;
         QCOMPARE(differs.out, "LF Tire Pressure, psi: " + pressure + " -> 29\n");
         const Run same = run({"diff", "a.be1", "a.be1"});
         QCOMPARE(same.status, 0);
@@ -402,7 +402,7 @@ private slots:
         const QStringList args{"--program-dir", program.path(), "init-settings", installation.path()};
         QCOMPARE(run(args).status, 0);
         const QString file = program.file("Tunewright Program Settings.ini");
-        QCOMPARE(install::parseProgramSettings(readFile(file)), install::defaultSettings(installation.path()));
+        QCOMPARE(settings::parseProgramSettings(readFile(file)), settings::defaultSettings(installation.path()));
         const Run again = run(args);
         QCOMPARE(again.status, 3);
         QCOMPARE(again.err, file + ": a settings file is already there; it is kept (--force replaces it)\n");
@@ -416,7 +416,7 @@ private slots:
         const QString relative = QDir(m_dir.path()).relativeFilePath(installation.path()) + "/./";
         const Run forced = run({"--program-dir", program.path(), "init-settings", "--force", "--json", relative});
         QCOMPARE(forced.status, 0);
-        QCOMPARE(install::parseProgramSettings(readFile(file)), install::defaultSettings(installation.path()));
+        QCOMPARE(settings::parseProgramSettings(readFile(file)), settings::defaultSettings(installation.path()));
         QCOMPARE(QJsonDocument::fromJson(forced.out.toUtf8())["installation"].toString(), installation.path());
     }
 

@@ -45,7 +45,7 @@ public:
     // Writes the settings file beside the program, naming the temporary installation.
     void saveChoices(const SavedChoices& choices)
     {
-        install::ProgramSettings settings;
+        settings::ProgramSettings settings;
         settings.selectedInstall = installation.path();
         settings.PlayerIndex = choices.player;
         settings.ModIndex = choices.mod;
@@ -55,7 +55,7 @@ public:
         settings.TrackIndex = choices.track;
         settings.UnitsIndex = choices.units;
         settings.installs = {installation.path()};
-        install::saveProgramSettingsFile(program.path(), settings);
+        settings::saveProgramSettingsFile(program.path(), settings);
     }
 
     // Makes the window and runs its start-up; ProgramEnd passes through to the test.

@@ -98,12 +98,12 @@ private:
 
 void writeSettings(const QString& programDir, const QString& install, int16_t mod)
 {
-    install::ProgramSettings settings;
+    settings::ProgramSettings settings;
     settings.selectedInstall = install;
     settings.ModIndex = mod;
     settings.longFormat = true;
     settings.installs = {install};
-    QVERIFY(install::saveProgramSettingsFile(programDir, settings));
+    QVERIFY(settings::saveProgramSettingsFile(programDir, settings));
 }
 
 } // namespace
@@ -178,7 +178,7 @@ private slots:
         TempInstallation installation;
         ProgramRun run(m_desktop);
         writeSettings(run.programDir(), installation.path(), 0);
-        const QString settingsPath = install::settingsFilePath(run.programDir());
+        const QString settingsPath = settings::settingsFilePath(run.programDir());
         const QByteArray settingsBefore = readFile(settingsPath);
         run.start();
         MainWindowDriver window(m_desktop);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-namespace tw::charts::data {
+namespace tw::engine::data {
 
 struct EngineRow
 {
@@ -59,4 +59,4 @@ ModEngineData engineData1966Ca();
 ModEngineData engineData1955();
 ModEngineData engineDataScx();
 
-} // namespace tw::charts::data
+} // namespace tw::engine::data

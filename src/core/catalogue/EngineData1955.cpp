@@ -3,7 +3,7 @@
 // engines of the second and third formula).
 #include "core/catalogue/EngineData.h"
 
-namespace tw::charts::data {
+namespace tw::engine::data {
 namespace {
 
 // clang-format off
@@ -75,4 +75,4 @@ ModEngineData engineData1955()
     return {Engines, {}, PointRows};
 }
 
-} // namespace tw::charts::data
+} // namespace tw::engine::data

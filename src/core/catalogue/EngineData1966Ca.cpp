@@ -3,7 +3,7 @@
 // engines of the second and third formula).
 #include "core/catalogue/EngineData.h"
 
-namespace tw::charts::data {
+namespace tw::engine::data {
 namespace {
 
 // clang-format off
@@ -80,4 +80,4 @@ ModEngineData engineData1966Ca()
     return {Engines, {}, PointRows};
 }
 
-} // namespace tw::charts::data
+} // namespace tw::engine::data

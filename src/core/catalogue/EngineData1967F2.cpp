@@ -3,7 +3,7 @@
 // engines of the second and third formula).
 #include "core/catalogue/EngineData.h"
 
-namespace tw::charts::data {
+namespace tw::engine::data {
 namespace {
 
 // clang-format off
@@ -69,4 +69,4 @@ ModEngineData engineData1967F2()
     return {Engines, {}, PointRows};
 }
 
-} // namespace tw::charts::data
+} // namespace tw::engine::data

@@ -3,7 +3,7 @@
 // engines of the second and third formula).
 #include "core/catalogue/EngineData.h"
 
-namespace tw::charts::data {
+namespace tw::engine::data {
 namespace {
 
 // clang-format off
@@ -42,4 +42,4 @@ ModEngineData engineData1969()
     return {Engines, Cubics, {}};
 }
 
-} // namespace tw::charts::data
+} // namespace tw::engine::data

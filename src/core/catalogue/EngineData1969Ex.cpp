@@ -3,7 +3,7 @@
 // engines of the second and third formula).
 #include "core/catalogue/EngineData.h"
 
-namespace tw::charts::data {
+namespace tw::engine::data {
 namespace {
 
 // clang-format off
@@ -59,4 +59,4 @@ ModEngineData engineData1969Ex()
     return {Engines, Cubics, {}};
 }
 
-} // namespace tw::charts::data
+} // namespace tw::engine::data

@@ -3,7 +3,7 @@
 // engines of the second and third formula).
 #include "core/catalogue/EngineData.h"
 
-namespace tw::charts::data {
+namespace tw::engine::data {
 namespace {
 
 // clang-format off
@@ -73,4 +73,4 @@ ModEngineData engineData1971Ca()
     return {Engines, {}, PointRows};
 }
 
-} // namespace tw::charts::data
+} // namespace tw::engine::data

@@ -3,7 +3,7 @@
 // engines of the second and third formula).
 #include "core/catalogue/EngineData.h"
 
-namespace tw::charts::data {
+namespace tw::engine::data {
 namespace {
 
 // clang-format off
@@ -76,4 +76,4 @@ ModEngineData engineDataGt()
     return {Engines, Cubics, PointRows};
 }
 
-} // namespace tw::charts::data
+} // namespace tw::engine::data

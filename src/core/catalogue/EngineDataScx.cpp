@@ -3,7 +3,7 @@
 // engines of the second and third formula).
 #include "core/catalogue/EngineData.h"
 
-namespace tw::charts::data {
+namespace tw::engine::data {
 namespace {
 
 // clang-format off
@@ -78,4 +78,4 @@ ModEngineData engineDataScx()
     return {Engines, Cubics, PointRows};
 }
 
-} // namespace tw::charts::data
+} // namespace tw::engine::data

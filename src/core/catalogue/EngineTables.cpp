@@ -3,7 +3,7 @@
 #include "core/catalogue/EngineData.h"
 #include "core/platform/Errors.h"
 
-namespace tw::charts {
+namespace tw::engine {
 
 namespace {
 
@@ -94,4 +94,4 @@ const EngineTables& engineTables()
     return tables;
 }
 
-} // namespace tw::charts
+} // namespace tw::engine

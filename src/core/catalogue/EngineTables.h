@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace tw::charts {
+namespace tw::engine {
 
 constexpr int ModCount = 11;
 constexpr int EngineEntryCount = 22; // 0..19 chassis positions, 20 and 21 the second and third formula
@@ -73,4 +73,4 @@ inline float chassisConstant(Quantity quantity, int entry, int mod)
     return engineTables().ChassisConstants.at(quantity, entry, mod);
 }
 
-} // namespace tw::charts
+} // namespace tw::engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tw::shown {
+namespace tw::compare {
 
 namespace {
 
@@ -48,4 +48,4 @@ Comparison compareShown(const std::vector<ShownValue>& mine, const std::vector<S
     return comparison;
 }
 
-} // namespace tw::shown
+} // namespace tw::compare

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace tw::shown {
+namespace tw::compare {
 
 // What a side shows for a row that setup hides (a gear its car does not have, a wing it lacks).
 inline const QString NotShownText = QStringLiteral("(not shown)");
@@ -42,4 +42,4 @@ struct Comparison
 Comparison compareShown(const std::vector<ShownValue>& mine, const std::vector<ShownValue>& other,
                         const QLocale& locale);
 
-} // namespace tw::shown
+} // namespace tw::compare

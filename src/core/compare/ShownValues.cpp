@@ -13,7 +13,7 @@
 #include <tuple>
 #include <utility>
 
-namespace tw::shown {
+namespace tw::compare {
 
 namespace {
 
@@ -62,13 +62,13 @@ QString slotCaption(int slot, int unitsIndex)
 {
     if (setupslots::isCornerSlot(slot)) {
         const int rearOffset = slot % 4 >= setupslots::LR ? 6 : 0;
-        return slotPositionName(slot) + ' ' + editor::unitCaption(rearOffset + slot / 4, unitsIndex);
+        return slotPositionName(slot) + ' ' + editing::unitCaption(rearOffset + slot / 4, unitsIndex);
     }
     if (slot <= 29) {
         const int first = slot % 2 == 0 ? 12 : 15;
-        return slotPositionName(slot) + ' ' + editor::unitCaption(first + (slot - 24) / 2, unitsIndex);
+        return slotPositionName(slot) + ' ' + editing::unitCaption(first + (slot - 24) / 2, unitsIndex);
     }
-    return editor::windowCaption(slot - 12, unitsIndex);
+    return editing::windowCaption(slot - 12, unitsIndex);
 }
 
 int decimalsOf(const QString& text, const QLocale& locale)
@@ -101,7 +101,7 @@ std::array<QString, 4> selectedItems(const SetupContent& content)
     for (const setupslots::DrivetrainList& list : DrivetrainLists) {
         const auto combo = static_cast<size_t>(list.comboIndex);
         items[combo] =
-            editor::drivetrainItem(content.SetupData, content.GearData, list, content.Drivetrain.position[combo]);
+            editing::drivetrainItem(content.SetupData, content.GearData, list, content.Drivetrain.position[combo]);
     }
     return items;
 }
@@ -131,7 +131,7 @@ public:
     {
         if (!m_gearRows) {
             const int entry = catalogue::EngineEntry(content.ChassisIndex, content.FormulaIndex);
-            m_gearRows = editor::visibleGearRows(charts::chassisConstant(charts::GearCount, entry, content.ModIndex));
+            m_gearRows = editing::visibleGearRows(engine::chassisConstant(engine::GearCount, entry, content.ModIndex));
         }
         return *m_gearRows;
     }
@@ -153,7 +153,7 @@ void fillSlot(ShownValue& value, Context& c, int slot)
     const SetupDataTable& table = c.content.SetupData;
     value.caption = slotCaption(slot, c.options.unitsIndex);
     value.text =
-        editor::valueLabelText(table, slot, c.options.unitsIndex, c.options.fineDisplayIndex, c.options.locale);
+        editing::valueLabelText(table, slot, c.options.unitsIndex, c.options.fineDisplayIndex, c.options.locale);
     value.stored = storedValue(slotRow(table, slot).Current);
     value.shown = !setupslots::isWingSlot(slot) || wingShown(c.wings(), slot);
     setNumber(value, c.options.locale);
@@ -164,8 +164,8 @@ void fillGear(ShownValue& value, Context& c, int slot)
     const SetupContent& d = c.content;
     value.caption = slotDisplayName(slot);
     const QString ratio =
-        editor::overallRatioText(d.SetupData, d.GearData, slot, d.Drivetrain.position[DifferentialCombo]);
-    value.labels = QStringList{editor::gearLabelText(d.SetupData, d.GearData, slot), ratio};
+        editing::overallRatioText(d.SetupData, d.GearData, slot, d.Drivetrain.position[DifferentialCombo]);
+    value.labels = QStringList{editing::gearLabelText(d.SetupData, d.GearData, slot), ratio};
     value.text = value.labels.join(QStringLiteral("  "));
     value.stored = storedValue(slotRow(d.SetupData, slot).Current);
     value.shown = c.gearRows()[static_cast<size_t>(slot - setupslots::FirstGearSetSlot)];
@@ -178,8 +178,8 @@ void fillGear(ShownValue& value, Context& c, int slot)
 
 void fillList(ShownValue& value, Context& c, int combo, bool numeric)
 {
-    const setupslots::DrivetrainList& list = editor::drivetrainList(combo);
-    value.caption = editor::drivetrainCaption(combo);
+    const setupslots::DrivetrainList& list = editing::drivetrainList(combo);
+    value.caption = editing::drivetrainCaption(combo);
     value.text = c.items()[static_cast<size_t>(combo)].trimmed();
     value.stored = storedValue(slotRow(c.content.SetupData, list.slot).Current);
     if (numeric)
@@ -191,8 +191,8 @@ void fillLocking(ShownValue& value, Context& c, const QString& caption, int angl
     const QString& clutches = c.items()[ClutchesCombo];
     const QString& angle = c.items()[static_cast<size_t>(angleCombo)];
     value.caption = caption;
-    value.text = editor::lockingPercentText(clutches, angle, c.options.locale);
-    value.stored = editor::lockingPercent(clutches, angle);
+    value.text = editing::lockingPercentText(clutches, angle, c.options.locale);
+    value.stored = editing::lockingPercent(clutches, angle);
     setNumber(value, c.options.locale);
 }
 
@@ -252,10 +252,10 @@ void fill(ShownValue& value, Context& c, int index)
         fillList(value, c, ClutchesCombo, true);
         break;
     case QuantityKind::PowerLocking:
-        fillLocking(value, c, editor::PowerLockingCaption, PowerAngleCombo);
+        fillLocking(value, c, editing::PowerLockingCaption, PowerAngleCombo);
         break;
     case QuantityKind::CoastLocking:
-        fillLocking(value, c, editor::CoastLockingCaption, CoastAngleCombo);
+        fillLocking(value, c, editing::CoastLockingCaption, CoastAngleCombo);
         break;
     case QuantityKind::Mod:
         fillName(value, QStringLiteral("Mod"), catalogue::modName(content.ModIndex), content.ModIndex);
@@ -293,10 +293,10 @@ const std::vector<QString>& quantityKeys()
                 caption = slotDisplayName(q.slot);
                 break;
             case QuantityKind::PowerLocking:
-                caption = editor::PowerLockingCaption;
+                caption = editing::PowerLockingCaption;
                 break;
             case QuantityKind::CoastLocking:
-                caption = editor::CoastLockingCaption;
+                caption = editing::CoastLockingCaption;
                 break;
             case QuantityKind::Mod:
                 caption = QStringLiteral("Mod");
@@ -308,16 +308,16 @@ const std::vector<QString>& quantityKeys()
                 caption = QStringLiteral("Formula");
                 break;
             case QuantityKind::Differential:
-                caption = editor::drivetrainCaption(DifferentialCombo);
+                caption = editing::drivetrainCaption(DifferentialCombo);
                 break;
             case QuantityKind::PowerAngle:
-                caption = editor::drivetrainCaption(PowerAngleCombo);
+                caption = editing::drivetrainCaption(PowerAngleCombo);
                 break;
             case QuantityKind::CoastAngle:
-                caption = editor::drivetrainCaption(CoastAngleCombo);
+                caption = editing::drivetrainCaption(CoastAngleCombo);
                 break;
             case QuantityKind::Clutches:
-                caption = editor::drivetrainCaption(ClutchesCombo);
+                caption = editing::drivetrainCaption(ClutchesCombo);
                 break;
             }
             all.push_back(snakeCase(nameAndUnitOf(caption).first));
@@ -421,7 +421,7 @@ bool sameSlot(const SetupContent& a, const SetupContent& b, int slot)
 bool sameList(const SetupContent& a, const SetupContent& b, int combo)
 {
     const auto i = static_cast<size_t>(combo);
-    return a.Drivetrain.position[i] == b.Drivetrain.position[i] && sameSlot(a, b, editor::drivetrainList(combo).slot);
+    return a.Drivetrain.position[i] == b.Drivetrain.position[i] && sameSlot(a, b, editing::drivetrainList(combo).slot);
 }
 
 // Whether a quantity's row reads the same from both contents, which share the car, the tables' shape and
@@ -491,4 +491,4 @@ ShownSetup shownSetup(const SetupContent& content, const std::vector<ShownValue>
     return compareWithBase(shownValues(content, options), *base, options);
 }
 
-} // namespace tw::shown
+} // namespace tw::compare

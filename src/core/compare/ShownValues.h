@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-namespace tw::shown {
+namespace tw::compare {
 
 enum class QuantityKind {
     Slot,         // a value label, slots 0..34
@@ -125,4 +125,4 @@ ShownSetup shownSetup(const SetupContent& content, const std::vector<ShownValue>
 ShownSetup compareWithBase(std::vector<ShownValue> rows, const std::vector<ShownValue>& base,
                            const ShowOptions& options);
 
-} // namespace tw::shown
+} // namespace tw::compare

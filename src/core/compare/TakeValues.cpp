@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tw::shown {
+namespace tw::compare {
 
 namespace {
 
@@ -37,7 +37,7 @@ bool takeSlot(SetupContent& mine, const SetupContent& other, int slot)
 {
     const float value = slotRow(other.SetupData, slot).Current;
     SetupDataRow& row = slotRow(mine.SetupData, slot);
-    if (!(value >= editor::lowestStepValue(row, slot, mine.ModIndex) && value <= row.Maximum))
+    if (!(value >= editing::lowestStepValue(row, slot, mine.ModIndex) && value <= row.Maximum))
         return false;
     row.Current = value;
     return true;
@@ -45,7 +45,7 @@ bool takeSlot(SetupContent& mine, const SetupContent& other, int slot)
 
 bool takeGear(SetupContent& mine, const SetupContent& other, int slot)
 {
-    const std::optional<int> theirs = editor::gearTableRow(slotRow(other.SetupData, slot).Current);
+    const std::optional<int> theirs = editing::gearTableRow(slotRow(other.SetupData, slot).Current);
     if (!theirs)
         return false;
     SetupDataRow& row = slotRow(mine.SetupData, slot);
@@ -60,10 +60,10 @@ bool takeGear(SetupContent& mine, const SetupContent& other, int slot)
 std::optional<int> listPosition(const SetupContent& mine, const SetupContent& other,
                                 const setupslots::DrivetrainList& list)
 {
-    const editor::ListLimits limits = editor::drivetrainLimits(mine.SetupData, list);
+    const editing::ListLimits limits = editing::drivetrainLimits(mine.SetupData, list);
     if (list.slot == setupslots::DifferentialSlot) {
         const std::optional<int> theirs =
-            editor::differentialRow(other.SetupData, other.Drivetrain.position[static_cast<size_t>(list.comboIndex)]);
+            editing::differentialRow(other.SetupData, other.Drivetrain.position[static_cast<size_t>(list.comboIndex)]);
         if (!theirs)
             return std::nullopt;
         const std::optional<int> row = gearRowIn(mine.GearData, other.GearData, *theirs, limits.lo, limits.hi);
@@ -71,7 +71,7 @@ std::optional<int> listPosition(const SetupContent& mine, const SetupContent& ot
     }
     const float steps = (slotRow(other.SetupData, list.slot).Current - static_cast<float>(limits.lo)) /
                         static_cast<float>(list.valueStep);
-    const int count = editor::drivetrainItemCount(mine.SetupData, list);
+    const int count = editing::drivetrainItemCount(mine.SetupData, list);
     if (!(steps >= 0.0f && steps < static_cast<float>(count)) || steps != std::floor(steps))
         return std::nullopt;
     return static_cast<int>(steps);
@@ -86,7 +86,7 @@ bool takeListEntry(SetupContent& mine, const SetupContent& other, int slot)
         if (!position)
             return false;
         mine.Drivetrain.position[static_cast<size_t>(list.comboIndex)] = *position;
-        editor::applyDrivetrainSelection(mine.SetupData, list, *position);
+        editing::applyDrivetrainSelection(mine.SetupData, list, *position);
         return true;
     }
     return false;
@@ -169,4 +169,4 @@ std::variant<SetupContent, UserMessage> takeOtherValues(const SetupContent& curr
     return taken;
 }
 
-} // namespace tw::shown
+} // namespace tw::compare

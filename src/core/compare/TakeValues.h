@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-namespace tw::shown {
+namespace tw::compare {
 
 // Setup values, gear sets and the drivetrain lists can be taken. The locking percentages follow the
 // angles and clutches, and the mod, chassis and formula say which car a file is for, so they are not.
@@ -25,4 +25,4 @@ bool isTakeable(const ComparedRow& row);
 std::variant<SetupContent, UserMessage> takeOtherValues(const SetupContent& current, const SetupContent& other,
                                                         const std::vector<int>& quantities, const ShowOptions& options);
 
-} // namespace tw::shown
+} // namespace tw::compare

@@ -23,13 +23,13 @@ namespace {
 // list would.
 void selectDrivetrainPositions(SetupContent& content)
 {
-    for (int index : editor::DrivetrainFillOrder) {
-        const setupslots::DrivetrainList& list = editor::drivetrainList(index);
-        const int count = editor::drivetrainItemCount(content.SetupData, list);
-        const int position = editor::drivetrainPosition(content.SetupData, list, count);
+    for (int index : editing::DrivetrainFillOrder) {
+        const setupslots::DrivetrainList& list = editing::drivetrainList(index);
+        const int count = editing::drivetrainItemCount(content.SetupData, list);
+        const int position = editing::drivetrainPosition(content.SetupData, list, count);
         content.Drivetrain.position[static_cast<size_t>(index)] = position;
         if (position >= 0)
-            editor::applyDrivetrainSelection(content.SetupData, list, position);
+            editing::applyDrivetrainSelection(content.SetupData, list, position);
     }
 }
 
@@ -181,8 +181,8 @@ std::variant<QByteArray, UserMessage> textReport(const SetupDocument& document)
     input.ModIndex = document.ModIndex;
     input.ChassisIndex = document.ChassisIndex;
     try {
-        input.GearCount = num::toInt32(charts::chassisConstant(
-            charts::GearCount, catalogue::EngineEntry(document.ChassisIndex, document.FormulaIndex),
+        input.GearCount = num::toInt32(engine::chassisConstant(
+            engine::GearCount, catalogue::EngineEntry(document.ChassisIndex, document.FormulaIndex),
             document.ModIndex));
         input.values = slotValues(document.SetupData);
         return buildTextReport(input, document.GearData);

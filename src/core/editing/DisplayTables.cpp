@@ -2,7 +2,7 @@
 
 #include "core/platform/Errors.h"
 
-namespace tw::editor {
+namespace tw::editing {
 namespace {
 
 struct SlotDisplay
@@ -143,4 +143,4 @@ const QString& drivetrainCaption(int comboIndex)
     return DrivetrainCaptions[static_cast<size_t>(comboIndex)];
 }
 
-} // namespace tw::editor
+} // namespace tw::editing

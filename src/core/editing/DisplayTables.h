@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-namespace tw::editor {
+namespace tw::editing {
 
 constexpr int DisplaySlotCount = 35; // slots 0..34 have value labels
 constexpr int UnitCaptionCount = 19;
@@ -33,4 +33,4 @@ const QString& drivetrainCaption(int comboIndex);
 inline const QString PowerLockingCaption = QStringLiteral("Power Locking Percent");
 inline const QString CoastLockingCaption = QStringLiteral("Coast Locking Percent");
 
-} // namespace tw::editor
+} // namespace tw::editing

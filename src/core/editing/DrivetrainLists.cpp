@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace tw::editor {
+namespace tw::editing {
 
 const setupslots::DrivetrainList& drivetrainList(int comboIndex)
 {
@@ -86,4 +86,4 @@ SelectionOutcome applyDrivetrainSelection(SetupDataTable& table, const setupslot
     return outcome;
 }
 
-} // namespace tw::editor
+} // namespace tw::editing

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-namespace tw::editor {
+namespace tw::editing {
 
 // A stored value whose list position is neither in the list nor -1: the setup does not fit the mod's
 // limits. The command that filled the lists reports it.
@@ -69,4 +69,4 @@ struct SelectionOutcome
 // selection (-1) the stored value stays as it is.
 SelectionOutcome applyDrivetrainSelection(SetupDataTable& table, const setupslots::DrivetrainList& list, int position);
 
-} // namespace tw::editor
+} // namespace tw::editing

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace tw::editor {
+namespace tw::editing {
 namespace {
 
 // In the order of EditOption.
@@ -101,4 +101,4 @@ StepOutcome proportionalWheelRateStep(SetupDataTable& table, int slot, StepDirec
     return outcome;
 }
 
-} // namespace tw::editor
+} // namespace tw::editing

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace tw::editor {
+namespace tw::editing {
 
 enum class EditOption { AsymmetricAdjust, FineAdjust, ConstantRollBars, ProportionalSprings };
 
@@ -32,4 +32,4 @@ StepOutcome constantTotalRollBarStep(SetupDataTable& table, int slot, StepDirect
 StepOutcome proportionalWheelRateStep(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags,
                                       float rearWeightFraction);
 
-} // namespace tw::editor
+} // namespace tw::editing

@@ -2,7 +2,7 @@
 
 #include "core/editing/LinkedOptions.h"
 
-namespace tw::editor {
+namespace tw::editing {
 namespace {
 
 StepOutcome cornerStep(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags)
@@ -69,4 +69,4 @@ StepOutcome stepSlot(SetupDataTable& table, int slot, StepDirection direction, c
     return {};
 }
 
-} // namespace tw::editor
+} // namespace tw::editing

@@ -4,7 +4,7 @@
 
 #include "core/editing/StepRules.h"
 
-namespace tw::editor {
+namespace tw::editing {
 
 // The whole of one click on slot `slot`: modIndex decides the wing floor, rearWeightFraction is the
 // selected chassis's share of weight on the rear axle (used only with Proportional Springs). A slot
@@ -12,4 +12,4 @@ namespace tw::editor {
 StepOutcome stepSlot(SetupDataTable& table, int slot, StepDirection direction, const EditFlags& flags, int16_t modIndex,
                      float rearWeightFraction);
 
-} // namespace tw::editor
+} // namespace tw::editing

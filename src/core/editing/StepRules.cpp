@@ -1,6 +1,6 @@
 #include "core/editing/StepRules.h"
 
-namespace tw::editor {
+namespace tw::editing {
 namespace {
 
 constexpr int16_t Mod1971CA = 7;
@@ -35,4 +35,4 @@ bool plainStep(SetupDataRow& row, StepDirection direction, float c, float floor)
     return true;
 }
 
-} // namespace tw::editor
+} // namespace tw::editing

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tw::editor {
+namespace tw::editing {
 
 enum class StepDirection { Down, Up };
 
@@ -48,4 +48,4 @@ inline bool plainStep(SetupDataRow& row, StepDirection direction, float c)
     return plainStep(row, direction, c, row.Minimum);
 }
 
-} // namespace tw::editor
+} // namespace tw::editing

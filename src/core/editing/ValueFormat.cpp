@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string_view>
 
-namespace tw::editor {
+namespace tw::editing {
 
 int stepDecimals(float step)
 {
@@ -113,4 +113,4 @@ std::array<bool, 6> visibleGearRows(float gearCount)
     return visible;
 }
 
-} // namespace tw::editor
+} // namespace tw::editing

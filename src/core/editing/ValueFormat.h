@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace tw::editor {
+namespace tw::editing {
 
 // The fewest decimals that write every multiple of step exactly: those of its shortest decimal text
 // (0.5 needs 1, 0.25 needs 2, 10 needs none).
@@ -57,4 +57,4 @@ bool gearRowVisible(float gearCount, int gearSlot);
 // The visibility of the rows of slots 42..47, in that order.
 std::array<bool, 6> visibleGearRows(float gearCount);
 
-} // namespace tw::editor
+} // namespace tw::editing

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tw::charts {
+namespace tw::engine {
 
 namespace {
 
@@ -116,4 +116,4 @@ ChartTextsLayout layoutChartTexts(const PlotArea& area, const ChartTexts& texts,
     return layout;
 }
 
-} // namespace tw::charts
+} // namespace tw::engine

@@ -12,7 +12,7 @@
 #include <QString>
 #include <vector>
 
-namespace tw::charts {
+namespace tw::engine {
 
 enum class Series { Torque, Horsepower, MaxRpm, TopSpeed };
 
@@ -58,4 +58,4 @@ ChartTextsLayout layoutChartTexts(const PlotArea& area, const ChartTexts& texts,
 // The box a line of that width covers.
 QRectF strokeBox(const QLineF& line, double width);
 
-} // namespace tw::charts
+} // namespace tw::engine

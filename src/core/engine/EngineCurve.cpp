@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace tw::charts {
+namespace tw::engine {
 
 namespace {
 
@@ -155,4 +155,4 @@ bool ComputeEngineCurve(const EngineTables& tables, int16_t mod, int16_t formula
     return true;
 }
 
-} // namespace tw::charts
+} // namespace tw::engine

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace tw::charts {
+namespace tw::engine {
 
 constexpr int EngineCurveRows = 71;
 enum EngineCurveColumn : int { CurveRpm = 0, CurveHorsepower = 1, CurveTorque = 2 };
@@ -57,4 +57,4 @@ inline bool ComputeEngineCurve(int16_t mod, int16_t formula, int16_t chassis, En
     return ComputeEngineCurve(engineTables(), mod, formula, chassis, curve);
 }
 
-} // namespace tw::charts
+} // namespace tw::engine

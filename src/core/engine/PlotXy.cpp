@@ -3,7 +3,7 @@
 #include "core/platform/Errors.h"
 #include "core/platform/Numbers.h"
 
-namespace tw::charts {
+namespace tw::engine {
 
 PlotArea makePlotArea(int width, int height, double xMin, double xMax, double yMin, double yMax, int16_t xDivisions,
                       int16_t yDivisions, const ChartScale& scale)
@@ -76,4 +76,4 @@ CurveLayout layoutCurve(PlotArea& area, CurveTable table, int pointCount, int co
     return layout;
 }
 
-} // namespace tw::charts
+} // namespace tw::engine

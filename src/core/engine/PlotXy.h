@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-namespace tw::charts {
+namespace tw::engine {
 
 // The window's resolution scale factors and the screen's twips per pixel.
 struct ChartScale
@@ -58,4 +58,4 @@ struct CurveLayout
 // Rows 1..pointCount of one column; updates PrevX and PrevY. RangeError when the table is too short.
 CurveLayout layoutCurve(PlotArea& area, CurveTable table, int pointCount, int column);
 
-} // namespace tw::charts
+} // namespace tw::engine

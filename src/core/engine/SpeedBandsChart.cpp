@@ -11,7 +11,7 @@
 #include <limits>
 #include <utility>
 
-namespace tw::charts {
+namespace tw::engine {
 
 namespace {
 
@@ -260,4 +260,4 @@ QString describeSpeedBands(const SpeedChartPlan& plan, bool metric)
     return gears.join(' ');
 }
 
-} // namespace tw::charts
+} // namespace tw::engine

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-namespace tw::charts {
+namespace tw::engine {
 
 constexpr double KmPerMile = 1.609344;
 
@@ -96,4 +96,4 @@ SpeedChartPlan planSpeedBandsChart(const SpeedChartInput& input, const EngineCur
 // The chart in words, in the chart's units: each gear's torque and power bands and its speed at maximum rpm.
 QString describeSpeedBands(const SpeedChartPlan& plan, bool metric);
 
-} // namespace tw::charts
+} // namespace tw::engine

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace tw::charts {
+namespace tw::engine {
 
 namespace {
 
@@ -33,4 +33,4 @@ QString speedChartPointText(const SpeedChartPoint& point, const QLocale& locale)
         .arg(locale.toString(point.gear), locale.toString(point.speed, 'f', 1), speedUnitText(point.metric));
 }
 
-} // namespace tw::charts
+} // namespace tw::engine

@@ -9,7 +9,7 @@
 #include <QString>
 #include <optional>
 
-namespace tw::charts {
+namespace tw::engine {
 
 struct SpeedChartPoint
 {
@@ -26,4 +26,4 @@ QString speedUnitText(bool metric);
 // "Gear 3, 112.4 mph".
 QString speedChartPointText(const SpeedChartPoint& point, const QLocale& locale);
 
-} // namespace tw::charts
+} // namespace tw::engine

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tw::charts {
+namespace tw::engine {
 
 TorqueAxes torqueChartAxes(int16_t mod, int16_t chassis, int16_t formula)
 {
@@ -56,4 +56,4 @@ QString describeTorqueCurve(const EngineCurve& curve, int pointCount)
         .arg(std::lround(power[CurveRpm]));
 }
 
-} // namespace tw::charts
+} // namespace tw::engine

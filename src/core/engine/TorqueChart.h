@@ -5,7 +5,7 @@
 #include "core/engine/EngineCurve.h"
 #include "core/engine/PlotXy.h"
 
-namespace tw::charts {
+namespace tw::engine {
 
 struct TorqueAxes
 {
@@ -23,4 +23,4 @@ QString describeTorqueCurve(const EngineCurve& curve, int pointCount);
 
 inline const QString TorqueChartToolTip = QStringLiteral("Torque in Lbs/Ft (blue), Horsepower (green)");
 
-} // namespace tw::charts
+} // namespace tw::engine

@@ -52,7 +52,7 @@ double frequencyOf(double wheelRateLbIn, double loadLb)
 class FigureWriter
 {
 public:
-    FigureWriter(std::vector<Figure>& figures, const shown::ShowOptions& options)
+    FigureWriter(std::vector<Figure>& figures, const compare::ShowOptions& options)
         : m_figures(figures), m_locale(options.locale), m_metric(options.unitsIndex != 0)
     {
     }
@@ -85,10 +85,10 @@ private:
 double rearWeightFraction(const SetupContent& content)
 {
     const int entry = catalogue::EngineEntry(content.ChassisIndex, content.FormulaIndex);
-    return charts::chassisConstant(charts::RearWeightFraction, entry, content.ModIndex);
+    return engine::chassisConstant(engine::RearWeightFraction, entry, content.ModIndex);
 }
 
-void describe(ChassisNumbers& n, const SetupContent& content, const shown::ShowOptions& options)
+void describe(ChassisNumbers& n, const SetupContent& content, const compare::ShowOptions& options)
 {
     FigureWriter w(n.figures, options);
     const Bands& bands = setupslots::modHasWingFields(content.ModIndex) ? WithWings : WithoutDownforce;
@@ -133,7 +133,7 @@ void describe(ChassisNumbers& n, const SetupContent& content, const shown::ShowO
 
 } // namespace
 
-ChassisNumbers chassisNumbers(const SetupContent& content, const shown::ShowOptions& options)
+ChassisNumbers chassisNumbers(const SetupContent& content, const compare::ShowOptions& options)
 {
     ChassisNumbers n;
     n.massLb = catalogue::carMassLb(content.ModIndex, content.ChassisIndex);

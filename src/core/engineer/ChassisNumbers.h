@@ -43,7 +43,7 @@ struct ChassisNumbers
 };
 
 // The numbers of content's car; RangeError when its mod or chassis is outside the catalogue.
-ChassisNumbers chassisNumbers(const SetupContent& content, const shown::ShowOptions& options);
+ChassisNumbers chassisNumbers(const SetupContent& content, const compare::ShowOptions& options);
 
 // "LF ride frequency: 3.27 Hz (usual 1.5-2.0 Hz)", one line per figure.
 QStringList chassisNumbersLines(const ChassisNumbers& numbers);

@@ -10,7 +10,7 @@ namespace tw::engineer {
 namespace {
 
 using enum Setting;
-using editor::StepDirection;
+using editing::StepDirection;
 constexpr StepDirection Down = StepDirection::Down;
 constexpr StepDirection Up = StepDirection::Up;
 

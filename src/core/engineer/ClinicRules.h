@@ -49,7 +49,7 @@ enum class Symptom { Understeer, Oversteer, Bottoming, Wheelspin, Instability, T
 struct Adjustment
 {
     Setting setting;
-    editor::StepDirection direction;
+    editing::StepDirection direction;
     std::array<int, 3> steps; // by severity 1, 2, 3
     const char* sideEffect;
 };

@@ -45,7 +45,7 @@ FuelPlan planFuel(const SetupContent& content, const FuelRequest& request, int u
     const SetupDataRow& row = slotRow(content.SetupData, FuelSlot);
     FuelPlan plan;
     plan.lapsToRun = request.laps + request.reserveLaps;
-    plan.perLapGallons = request.perLap / editor::unitFactor(FuelSlot, unitsIndex);
+    plan.perLapGallons = request.perLap / editing::unitFactor(FuelSlot, unitsIndex);
     plan.neededGallons = plan.lapsToRun * plan.perLapGallons;
     const double steps = std::ceil((plan.neededGallons - row.Minimum) / row.Step - StepTolerance);
     const float level = row.Minimum + static_cast<float>(std::max(0.0, steps)) * row.Step;
@@ -58,14 +58,14 @@ FuelPlan planFuel(const SetupContent& content, const FuelRequest& request, int u
     return plan;
 }
 
-QStringList fuelPlanLines(const SetupContent& content, const FuelPlan& plan, const shown::ShowOptions& options)
+QStringList fuelPlanLines(const SetupContent& content, const FuelPlan& plan, const compare::ShowOptions& options)
 {
     const QLocale& l = options.locale;
-    const double factor = editor::unitFactor(FuelSlot, options.unitsIndex);
+    const double factor = editing::unitFactor(FuelSlot, options.unitsIndex);
     const QString unit = fuelUnit(options.unitsIndex);
     const SetupContent loaded = withFuelLevel(content, plan.level);
     const QString level =
-        editor::valueLabelText(loaded.SetupData, FuelSlot, options.unitsIndex, options.fineDisplayIndex, l);
+        editing::valueLabelText(loaded.SetupData, FuelSlot, options.unitsIndex, options.fineDisplayIndex, l);
     QStringList lines{
         QStringLiteral("Laps to run: %1").arg(l.toString(plan.lapsToRun, 'f', 1)),
         QStringLiteral("Fuel needed: %1 %2").arg(l.toString(plan.neededGallons * factor, 'f', 1), unit),

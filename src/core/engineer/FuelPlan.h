@@ -41,7 +41,7 @@ FuelPlan planFuel(const SetupContent& content, const FuelRequest& request, int u
 
 // "Laps to run: ...", "Fuel needed: ...", "Fuel to load: ..." and, when one tank is not enough,
 // "1.6 laps short: one stop needed".
-QStringList fuelPlanLines(const SetupContent& content, const FuelPlan& plan, const shown::ShowOptions& options);
+QStringList fuelPlanLines(const SetupContent& content, const FuelPlan& plan, const compare::ShowOptions& options);
 
 // content with the plan's level as its Fuel Level.
 SetupContent withFuelLevel(const SetupContent& content, float level);

@@ -10,7 +10,7 @@
 namespace tw::engineer {
 namespace {
 
-using editor::StepDirection;
+using editing::StepDirection;
 
 struct PhaseWords
 {
@@ -51,14 +51,14 @@ int moveSetting(SetupContent& content, Setting setting, StepDirection direction,
 {
     const SettingInfo& info = settingInfo(setting);
     if (info.drivetrainList >= 0) {
-        const setupslots::DrivetrainList& list = editor::drivetrainList(info.drivetrainList);
+        const setupslots::DrivetrainList& list = editing::drivetrainList(info.drivetrainList);
         int& position = content.Drivetrain.position[static_cast<size_t>(info.drivetrainList)];
-        const int last = editor::drivetrainItemCount(content.SetupData, list) - 1;
+        const int last = editing::drivetrainItemCount(content.SetupData, list) - 1;
         const int wanted = position + (direction == StepDirection::Up ? steps : -steps);
         const int moved = std::clamp(wanted, 0, std::max(0, last));
         const int taken = std::abs(moved - position);
         position = moved;
-        slotRow(content.SetupData, list.slot).Current = editor::positionValue(content.SetupData, list, moved);
+        slotRow(content.SetupData, list.slot).Current = editing::positionValue(content.SetupData, list, moved);
         return taken;
     }
     int firstTaken = 0;
@@ -66,9 +66,9 @@ int moveSetting(SetupContent& content, Setting setting, StepDirection direction,
         if (info.slotPair[k] < 0)
             continue;
         SetupDataRow& row = slotRow(content.SetupData, info.slotPair[k]);
-        const float floor = editor::lowestStepValue(row, info.slotPair[k], content.ModIndex);
+        const float floor = editing::lowestStepValue(row, info.slotPair[k], content.ModIndex);
         int taken = 0;
-        while (taken < steps && editor::plainStep(row, direction, row.Step, floor))
+        while (taken < steps && editing::plainStep(row, direction, row.Step, floor))
             ++taken;
         if (k == 0)
             firstTaken = taken;
@@ -100,15 +100,15 @@ QString unusable(const SetupContent& content, Setting setting, StepDirection dir
     return {};
 }
 
-QString shownValue(const SetupContent& content, Setting setting, const shown::ShowOptions& options)
+QString shownValue(const SetupContent& content, Setting setting, const compare::ShowOptions& options)
 {
     const SettingInfo& info = settingInfo(setting);
     if (info.drivetrainList >= 0) {
-        const setupslots::DrivetrainList& list = editor::drivetrainList(info.drivetrainList);
+        const setupslots::DrivetrainList& list = editing::drivetrainList(info.drivetrainList);
         return options.locale.toString(qRound(slotRow(content.SetupData, list.slot).Current));
     }
-    return editor::valueLabelText(content.SetupData, info.slotPair[0], options.unitsIndex, options.fineDisplayIndex,
-                                  options.locale);
+    return editing::valueLabelText(content.SetupData, info.slotPair[0], options.unitsIndex, options.fineDisplayIndex,
+                                   options.locale);
 }
 
 struct Ask
@@ -172,7 +172,7 @@ const ClinicRule* findComplaint(const QString& id)
 }
 
 ClinicPlan planClinic(const SetupContent& content, const std::vector<Complaint>& complaints,
-                      const shown::ShowOptions& options)
+                      const compare::ShowOptions& options)
 {
     ClinicPlan plan;
     QStringList titles;

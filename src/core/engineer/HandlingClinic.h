@@ -49,7 +49,7 @@ struct ClinicPlan
 };
 
 ClinicPlan planClinic(const SetupContent& content, const std::vector<Complaint>& complaints,
-                      const shown::ShowOptions& options);
+                      const compare::ShowOptions& options);
 
 // content with the changes made: stepped as that many clicks of the slot's buttons would step them (both
 // sides of an axle alike), drivetrain lists moved by positions.

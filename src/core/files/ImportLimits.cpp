@@ -28,7 +28,7 @@ float gridValueWithin(const SetupDataRow& row, double bound, bool top)
 void limit(std::vector<LimitedValue>& limited, SetupDataTable& table, int slot, int16_t mod)
 {
     SetupDataRow& row = slotRow(table, slot);
-    const float lowest = editor::lowestStepValue(row, slot, mod);
+    const float lowest = editing::lowestStepValue(row, slot, mod);
     const float value = row.Current;
     if (value > row.Maximum)
         row.Current = gridValueWithin(row, row.Maximum, true);

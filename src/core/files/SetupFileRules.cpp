@@ -211,9 +211,9 @@ void importDrivetrain(const SetupImage& image, SetupDataTable& table, const Gear
 void checkDrivetrainFits(const SetupDataTable& table, const GearDataTable& gears)
 {
     for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists)
-        editor::drivetrainPosition(table, list, editor::drivetrainItemCount(table, list));
+        editing::drivetrainPosition(table, list, editing::drivetrainItemCount(table, list));
     // The differential's entries are gear sets: every one must be in the gear table.
-    const editor::ListLimits differential = editor::drivetrainLimits(table, editor::drivetrainList(0));
+    const editing::ListLimits differential = editing::drivetrainLimits(table, editing::drivetrainList(0));
     for (int row = differential.lo; row <= differential.hi; ++row)
         gears.row(row);
 }

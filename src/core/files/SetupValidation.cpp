@@ -54,8 +54,8 @@ void checkSteppedSlot(QStringList& problems, const SetupImage& image, int slot, 
     const auto named = [&] {
         return slotDisplayName(slot) + (gearSet ? QStringLiteral(" gear set ") : QStringLiteral(" ")) + text(value);
     };
-    const float lowest = editor::lowestStepValue(row, slot, mod);
-    if (gearSet && !editor::gearTableRow(value))
+    const float lowest = editing::lowestStepValue(row, slot, mod);
+    if (gearSet && !editing::gearTableRow(value))
         problems << named() + QStringLiteral(" outside the gear table");
     else if (!(value >= lowest && value <= row.Maximum))
         problems << QStringLiteral("%1 outside its limits %2 to %3").arg(named(), text(lowest), text(row.Maximum));
@@ -67,7 +67,7 @@ void checkSteppedSlot(QStringList& problems, const SetupImage& image, int slot, 
 void checkRatio(QStringList& problems, const SetupImage& image, int ratioSlot, const GearDataTable& gears)
 {
     const std::optional<int> gearSet =
-        editor::gearTableRow(readSlotValue(image, ratioSlot + setupslots::RatioToIndexOffset));
+        editing::gearTableRow(readSlotValue(image, ratioSlot + setupslots::RatioToIndexOffset));
     if (!gearSet)
         return; // told as a gear set outside the gear table
     const float ratio = readSlotValue(image, ratioSlot);
@@ -82,13 +82,13 @@ void checkListValue(QStringList& problems, const SetupImage& image, const setups
                     const SetupDataTable& table)
 {
     const float value = readSlotValue(image, list.slot);
-    const editor::ListLimits limits = editor::drivetrainLimits(table, list);
-    const int count = editor::drivetrainItemCount(table, list);
+    const editing::ListLimits limits = editing::drivetrainLimits(table, list);
+    const int count = editing::drivetrainItemCount(table, list);
     const float steps = (value - static_cast<float>(limits.lo)) / static_cast<float>(list.valueStep);
     if (steps >= 0.0f && steps < static_cast<float>(count) && steps == std::floor(steps))
         return;
     problems << QStringLiteral("%1 %2 not on its list (%3 to %4 by %5)")
-                    .arg(editor::drivetrainCaption(list.comboIndex), text(value))
+                    .arg(editing::drivetrainCaption(list.comboIndex), text(value))
                     .arg(limits.lo)
                     .arg(limits.hi)
                     .arg(list.valueStep);

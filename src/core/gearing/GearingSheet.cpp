@@ -19,7 +19,7 @@ constexpr int ShiftGridRpm = 10;
 
 double inUnits(double mph, bool metric)
 {
-    return metric ? mph * charts::KmPerMile : mph;
+    return metric ? mph * engine::KmPerMile : mph;
 }
 
 // A band end as the chart draws it: whole mph, halves to even, within what its 16-bit axis holds.
@@ -29,12 +29,12 @@ double bandEndMph(int16_t rpm, float k)
     return num::roundHalfEven(std::min(double(mph), double(std::numeric_limits<int16_t>::max())));
 }
 
-float peakTorqueRpm(charts::CurveTable curve)
+float peakTorqueRpm(engine::CurveTable curve)
 {
     const auto peak = std::max_element(curve.begin(), curve.end(), [](const auto& a, const auto& b) {
-        return a[charts::CurveTorque] < b[charts::CurveTorque];
+        return a[engine::CurveTorque] < b[engine::CurveTorque];
     });
-    return (*peak)[charts::CurveRpm];
+    return (*peak)[engine::CurveRpm];
 }
 
 struct Engine
@@ -47,42 +47,42 @@ Engine engineOf(const SetupContent& setup)
 {
     const int entry = catalogue::EngineEntry(setup.ChassisIndex, setup.FormulaIndex);
     try {
-        return {charts::chassisConstant(charts::MaxRpm, entry, setup.ModIndex),
-                charts::chassisConstant(charts::GearCount, entry, setup.ModIndex)};
+        return {engine::chassisConstant(engine::MaxRpm, entry, setup.ModIndex),
+                engine::chassisConstant(engine::GearCount, entry, setup.ModIndex)};
     } catch (const RangeError&) {
-        throw charts::EngineCurveError();
+        throw engine::EngineCurveError();
     }
 }
 
 std::optional<float> differentialRatio(const SetupContent& setup)
 {
-    const std::optional<int> row = editor::differentialRow(setup.SetupData, setup.Drivetrain.position[0]);
+    const std::optional<int> row = editing::differentialRow(setup.SetupData, setup.Drivetrain.position[0]);
     return row ? std::optional<float>(setup.GearData.ratio(*row)) : std::nullopt;
 }
 
 } // namespace
 
-charts::CurveTable torqueChartCurve(const charts::EngineCurve& curve, float maxRpm)
+engine::CurveTable torqueChartCurve(const engine::EngineCurve& curve, float maxRpm)
 {
-    const int rows = std::min(charts::torquePointCount(maxRpm), charts::EngineCurveRows - 1);
-    return charts::CurveTable(curve).subspan(1, size_t(std::max(rows, 1)));
+    const int rows = std::min(engine::torquePointCount(maxRpm), engine::EngineCurveRows - 1);
+    return engine::CurveTable(curve).subspan(1, size_t(std::max(rows, 1)));
 }
 
-double torqueAt(charts::CurveTable curve, double rpm)
+double torqueAt(engine::CurveTable curve, double rpm)
 {
     const auto above = std::upper_bound(curve.begin(), curve.end(), rpm,
-                                        [](double value, const auto& row) { return value < row[charts::CurveRpm]; });
+                                        [](double value, const auto& row) { return value < row[engine::CurveRpm]; });
     if (above == curve.begin())
         return 0;
     if (above == curve.end())
-        return rpm == curve.back()[charts::CurveRpm] ? curve.back()[charts::CurveTorque] : 0;
+        return rpm == curve.back()[engine::CurveRpm] ? curve.back()[engine::CurveTorque] : 0;
     const auto& low = *(above - 1);
     const auto& high = *above;
-    const double t = (rpm - low[charts::CurveRpm]) / (high[charts::CurveRpm] - low[charts::CurveRpm]);
-    return low[charts::CurveTorque] + t * (high[charts::CurveTorque] - low[charts::CurveTorque]);
+    const double t = (rpm - low[engine::CurveRpm]) / (high[engine::CurveRpm] - low[engine::CurveRpm]);
+    return low[engine::CurveTorque] + t * (high[engine::CurveTorque] - low[engine::CurveTorque]);
 }
 
-Upshift bestUpshift(charts::CurveTable curve, float maxRpm, float overall, float nextOverall)
+Upshift bestUpshift(engine::CurveTable curve, float maxRpm, float overall, float nextOverall)
 {
     const auto afterShift = [&](int rpm) { return rpm * double(nextOverall) / overall; };
     const int first = num::toInt32(peakTorqueRpm(curve));
@@ -107,27 +107,27 @@ GearingSheet computeGearingSheet(const SetupContent& setup, bool metric)
     sheet.maxRpm = engine.maxRpm;
     sheet.metric = metric;
 
-    charts::EngineCurve curve{};
-    const bool hasCurve = charts::ComputeEngineCurve(mod, setup.FormulaIndex, setup.ChassisIndex, curve);
-    const charts::RpmBand band =
-        hasCurve ? charts::ninetyPercentBand(curve, charts::CurveTorque, engine.maxRpm) : charts::RpmBand{};
-    const float tireRadius = charts::TireRadius(mod, catalogue::EngineEntry(setup.ChassisIndex, setup.FormulaIndex));
+    engine::EngineCurve curve{};
+    const bool hasCurve = engine::ComputeEngineCurve(mod, setup.FormulaIndex, setup.ChassisIndex, curve);
+    const engine::RpmBand band =
+        hasCurve ? engine::ninetyPercentBand(curve, engine::CurveTorque, engine.maxRpm) : engine::RpmBand{};
+    const float tireRadius = engine::TireRadius(mod, catalogue::EngineEntry(setup.ChassisIndex, setup.FormulaIndex));
     const std::optional<float> differential = differentialRatio(setup);
 
     // The mph per rpm of each gear that has both ratios.
     std::vector<std::optional<float>> speedFactors;
     for (int slot = setupslots::FirstGearSetSlot;
-         slot <= setupslots::LastGearSetSlot && editor::gearRowVisible(engine.gearCount, slot); ++slot) {
+         slot <= setupslots::LastGearSetSlot && editing::gearRowVisible(engine.gearCount, slot); ++slot) {
         GearingRow row;
         row.gear = slot - setupslots::FirstGearSetSlot + 1;
         std::optional<float> k;
-        if (const std::optional<int> set = editor::gearTableRow(slotRow(setup.SetupData, slot).Current)) {
+        if (const std::optional<int> set = editing::gearTableRow(slotRow(setup.SetupData, slot).Current)) {
             row.gearSet = setup.GearData.row(*set).RatioText;
             row.ratio = setup.GearData.ratio(*set);
         }
         if (row.ratio && differential && *row.ratio > 0 && *differential > 0) {
             row.overall = *row.ratio * *differential;
-            k = charts::SpeedFactor(*row.ratio, *differential, tireRadius);
+            k = engine::SpeedFactor(*row.ratio, *differential, tireRadius);
             const float atMaxRpm = *k * engine.maxRpm;
             row.topSpeed = inUnits(atMaxRpm, metric);
             if (hasCurve)
@@ -138,7 +138,7 @@ GearingSheet computeGearingSheet(const SetupContent& setup, bool metric)
         speedFactors.push_back(k);
     }
 
-    const charts::CurveTable torqueCurve = torqueChartCurve(curve, engine.maxRpm);
+    const engine::CurveTable torqueCurve = torqueChartCurve(curve, engine.maxRpm);
     for (size_t g = 0; hasCurve && g + 1 < sheet.gears.size(); ++g) {
         GearingRow& row = sheet.gears[g];
         const std::optional<float>& next = sheet.gears[g + 1].overall;

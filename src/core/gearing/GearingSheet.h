@@ -53,11 +53,11 @@ GearingSheet computeGearingSheet(const SetupContent& setup, bool metric);
 // The upshifts read the torque of the curve the torque chart draws: its rows 1..torquePointCount, from
 // 200 rpm to just past MaxRpm. The rows beyond are the point engines' last cubic extrapolated, often far
 // above any real torque.
-charts::CurveTable torqueChartCurve(const charts::EngineCurve& curve, float maxRpm);
+engine::CurveTable torqueChartCurve(const engine::EngineCurve& curve, float maxRpm);
 
 // Torque at any rpm of a curve whose rows rise in rpm, joined linearly between its points; none below its
 // first point or above its last.
-double torqueAt(charts::CurveTable curve, double rpm);
+double torqueAt(engine::CurveTable curve, double rpm);
 
 struct Upshift
 {
@@ -67,6 +67,6 @@ struct Upshift
 // The lowest rpm on a 10 rpm grid from the curve's peak torque (its first point with the highest) up to
 // maxRpm at which the next gear pulls at least as hard as this one (torque x overall ratio); maxRpm when
 // this gear pulls harder all the way.
-Upshift bestUpshift(charts::CurveTable curve, float maxRpm, float overall, float nextOverall);
+Upshift bestUpshift(engine::CurveTable curve, float maxRpm, float overall, float nextOverall);
 
 } // namespace tw::gearing

@@ -60,7 +60,7 @@ QString gearingSheetCaption(const GearingSheet& sheet, const QLocale& locale)
 {
     return QStringLiteral("%1, %2, %3    Max RPM %4    Speeds in %5")
         .arg(sheet.modName, sheet.chassisName, sheet.formulaName, locale.toString(double(sheet.maxRpm), 'f', 0),
-             charts::speedUnitText(sheet.metric));
+             engine::speedUnitText(sheet.metric));
 }
 
 QString gearingSheetTable(const GearingSheet& sheet, const QLocale& locale)

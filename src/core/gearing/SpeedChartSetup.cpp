@@ -21,9 +21,9 @@ std::optional<float> ratioOfRow(const GearDataTable& gears, double value)
 
 } // namespace
 
-charts::SpeedChartInput speedChartInputOf(const SetupContent& setup, bool metric, const charts::ChartScale& scale)
+engine::SpeedChartInput speedChartInputOf(const SetupContent& setup, bool metric, const engine::ChartScale& scale)
 {
-    charts::SpeedChartInput input;
+    engine::SpeedChartInput input;
     input.mod = setup.ModIndex;
     input.chassis = setup.ChassisIndex;
     input.formula = setup.FormulaIndex;

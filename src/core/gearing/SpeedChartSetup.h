@@ -7,6 +7,6 @@
 
 namespace tw::gearing {
 
-charts::SpeedChartInput speedChartInputOf(const SetupContent& setup, bool metric, const charts::ChartScale& scale);
+engine::SpeedChartInput speedChartInputOf(const SetupContent& setup, bool metric, const engine::ChartScale& scale);
 
 } // namespace tw::gearing

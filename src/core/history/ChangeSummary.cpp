@@ -15,10 +15,10 @@ struct Change
     QString after;
 };
 
-QString shownText(const shown::ShownValue& value)
+QString shownText(const compare::ShownValue& value)
 {
     if (!value.shown)
-        return shown::NotShownText;
+        return compare::NotShownText;
     return value.labels.isEmpty() ? value.text : value.labels.first();
 }
 
@@ -38,13 +38,13 @@ std::optional<QString> pairedName(const Change& left, const Change& right)
 
 } // namespace
 
-QString changeSummary(const SetupContent& before, const SetupContent& after, const shown::ShowOptions& options)
+QString changeSummary(const SetupContent& before, const SetupContent& after, const compare::ShowOptions& options)
 {
-    const std::vector<shown::ShownValue> old = shown::shownValues(before, options);
-    const std::vector<shown::ShownValue> now = shown::shownValues(after, options);
-    const shown::Comparison comparison = shown::compareShown(old, now, options.locale);
+    const std::vector<compare::ShownValue> old = compare::shownValues(before, options);
+    const std::vector<compare::ShownValue> now = compare::shownValues(after, options);
+    const compare::Comparison comparison = compare::compareShown(old, now, options.locale);
     std::vector<Change> changes;
-    for (const shown::ComparedRow& row : comparison.rows) {
+    for (const compare::ComparedRow& row : comparison.rows) {
         if (!row.differs)
             continue;
         const auto index = static_cast<size_t>(row.quantity);

@@ -16,6 +16,6 @@ inline const QString FirstVersionSummary = QStringLiteral("First version");
 inline const QString NoChangeSummary = QStringLiteral("No change");
 inline const QString ChangedOutside = QStringLiteral("changed outside Tunewright");
 
-QString changeSummary(const SetupContent& before, const SetupContent& after, const shown::ShowOptions& options);
+QString changeSummary(const SetupContent& before, const SetupContent& after, const compare::ShowOptions& options);
 
 } // namespace tw::history

@@ -63,7 +63,7 @@ QString trackOf(const FileKey& key)
     return parts.isEmpty() ? QString() : parts[3];
 }
 
-VersionRecorder::VersionRecorder(HistoryDatabase& db, QString programDir, shown::ShowOptions options)
+VersionRecorder::VersionRecorder(HistoryDatabase& db, QString programDir, compare::ShowOptions options)
     : m_db(db), m_programDir(std::move(programDir)), m_options(std::move(options))
 {
 }

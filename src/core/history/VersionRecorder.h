@@ -34,9 +34,9 @@ class VersionRecorder
 {
 public:
     // programDir's data files decode the versions a summary compares; options give its texts.
-    VersionRecorder(HistoryDatabase& db, QString programDir, shown::ShowOptions options = {});
+    VersionRecorder(HistoryDatabase& db, QString programDir, compare::ShowOptions options = {});
 
-    void setShowOptions(const shown::ShowOptions& options) { m_options = options; }
+    void setShowOptions(const compare::ShowOptions& options) { m_options = options; }
 
     // The bytes just written to path, a setup of mod, with the clinic's complaints its changes answered.
     Recorded recordSave(const QString& path, const QByteArray& bytes, int16_t mod, const QString& installDir = {},
@@ -56,7 +56,7 @@ private:
 
     HistoryDatabase& m_db;
     QString m_programDir;
-    shown::ShowOptions m_options;
+    compare::ShowOptions m_options;
     std::map<int16_t, document::ModData> m_modData;
 };
 

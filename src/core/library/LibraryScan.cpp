@@ -98,13 +98,13 @@ LibraryScan scanInstallation(const QString& installDir, const ScanProgress& prog
     const QString playersDir = paths::resolve(paths::join(installDir, QStringLiteral("Players")));
     if (QFileInfo(playersDir).isDir())
         scan.folders << playersDir;
-    for (const QString& player : install::listPlayers(installDir)) {
+    for (const QString& player : settings::listPlayers(installDir)) {
         const QString playerDir = paths::join(playersDir, player);
         const QString setupsDir = paths::resolve(paths::join(playerDir, QStringLiteral("Setups")));
         scan.folders << playerDir;
         if (QFileInfo(setupsDir).isDir())
             scan.folders << setupsDir;
-        for (const QString& track : install::listTracks(installDir, player)) {
+        for (const QString& track : settings::listTracks(installDir, player)) {
             if (cancelled(cancel))
                 return scan;
             const QString trackDir = paths::join(setupsDir, track);

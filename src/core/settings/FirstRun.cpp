@@ -4,7 +4,7 @@
 #include "core/platform/Paths.h"
 #include "core/settings/SetupDirectories.h"
 
-namespace tw::install {
+namespace tw::settings {
 
 namespace {
 
@@ -69,4 +69,4 @@ ProgramSettings loadProgramSettings(Dialogs& dialogs, const QString& programDir)
     return settings;
 }
 
-} // namespace tw::install
+} // namespace tw::settings

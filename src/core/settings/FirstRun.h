@@ -10,7 +10,7 @@
 #include <QString>
 #include <optional>
 
-namespace tw::install {
+namespace tw::settings {
 
 // "Kvo .exe Files|*.exe" in the program directory, the file must exist. Add Install asks the same way.
 FileDialogRequest kvoExecutableRequest(const QString& programDir);
@@ -30,4 +30,4 @@ ProgramSettings runFirstRun(Dialogs& dialogs, const QString& programDir);
 // not a regular file included.
 ProgramSettings loadProgramSettings(Dialogs& dialogs, const QString& programDir);
 
-} // namespace tw::install
+} // namespace tw::settings

@@ -7,7 +7,7 @@
 #include <QStringDecoder>
 #include <array>
 
-namespace tw::install {
+namespace tw::settings {
 
 namespace {
 
@@ -180,4 +180,4 @@ bool saveProgramSettingsFile(const QString& programDir, const ProgramSettings& s
                               [&settings](QIODevice& device) { return settingsWritten(device, settings); });
 }
 
-} // namespace tw::install
+} // namespace tw::settings

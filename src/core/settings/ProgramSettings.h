@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace tw::install {
+namespace tw::settings {
 
 struct ProgramSettings
 {
@@ -61,4 +61,4 @@ bool settingsWritten(QIODevice& device, const ProgramSettings& settings);
 // Writes the file beside the program in one step: on any failure the old file stays as it was.
 bool saveProgramSettingsFile(const QString& programDir, const ProgramSettings& settings);
 
-} // namespace tw::install
+} // namespace tw::settings

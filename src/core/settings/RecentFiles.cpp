@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-namespace tw::install {
+namespace tw::settings {
 
 namespace {
 
@@ -64,4 +64,4 @@ QString recentFileLabel(const QString& path)
     return QStringLiteral("%1 - %2").arg(name, QDir::toNativeSeparators(parts.mid(0, n - 1).join('/')));
 }
 
-} // namespace tw::install
+} // namespace tw::settings

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace tw::install {
+namespace tw::settings {
 
 constexpr int RecentFileCount = 10;
 
@@ -24,4 +24,4 @@ void writeRecentFiles(const QString& programDir, const QStringList& files);
 // else the name and its folder.
 QString recentFileLabel(const QString& path);
 
-} // namespace tw::install
+} // namespace tw::settings

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace tw::install {
+namespace tw::settings {
 
 inline const QString SettingsFileName = QStringLiteral("Tunewright Program Settings.ini");
 
@@ -57,4 +57,4 @@ inline UserMessage firstRunCancelledMessage()
             MessageIcon::Information};
 }
 
-} // namespace tw::install
+} // namespace tw::settings

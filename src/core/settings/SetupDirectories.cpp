@@ -2,7 +2,7 @@
 
 #include "core/platform/Paths.h"
 
-namespace tw::install {
+namespace tw::settings {
 
 namespace {
 
@@ -43,4 +43,4 @@ int positionToSelect(int savedPosition, int count)
     return (savedPosition >= 0 && savedPosition <= count - 1) ? savedPosition : 0;
 }
 
-} // namespace tw::install
+} // namespace tw::settings

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace tw::install {
+namespace tw::settings {
 
 // Names of the subdirectories of dir (files and hidden entries left out); empty when dir does not exist.
 QStringList ListSubdirectories(const QString& dir);
@@ -22,4 +22,4 @@ QString setupDirectoryPath(const QString& installDir, const QString& player, con
 // else 0; -1 (no selection) for an empty list.
 int positionToSelect(int savedPosition, int count);
 
-} // namespace tw::install
+} // namespace tw::settings

@@ -137,15 +137,15 @@ int ChassisNumbersWindow::targetSlot() const
 void ChassisNumbersWindow::showTarget()
 {
     const SetupDocument& document = setup().document();
-    const shown::ShowOptions options = setup().displayOptions();
+    const compare::ShowOptions options = setup().displayOptions();
     const engineer::Axle axle = axleAt(m_axle->currentIndex());
     m_rate = engineer::nearestWheelRate(document, axle, m_frequency->value(), options.fineDisplayIndex != 0);
     const SetupContent target = engineer::withWheelRate(document, targetSlot(), m_rate);
     const engineer::ChassisNumbers after = engineer::chassisNumbers(target, options);
     const int slot = targetSlot();
     m_target->setText(QStringLiteral("Nearest wheel rate: %1 %2 (%3 Hz)")
-                          .arg(editor::valueLabelText(target.SetupData, slot, options.unitsIndex,
-                                                      options.fineDisplayIndex, options.locale),
+                          .arg(editing::valueLabelText(target.SetupData, slot, options.unitsIndex,
+                                                       options.fineDisplayIndex, options.locale),
                                options.unitsIndex != 0 ? QStringLiteral("N/cm") : QStringLiteral("lbs/in"),
                                options.locale.toString(after.frequencyHz[static_cast<size_t>(slot - 4)], 'f', 2)));
     const bool twinDiffers =

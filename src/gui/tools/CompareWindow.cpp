@@ -104,11 +104,11 @@ CompareWindow::CompareWindow(OpenSetup& setup, SetupDocument other, const QStrin
 
 void CompareWindow::refresh()
 {
-    const shown::ShownSetup& mine = m_setup.shownSetup();
+    const compare::ShownSetup& mine = m_setup.shownSetup();
     if (m_otherShown.values.empty() || !(m_otherShown.options == mine.options))
-        m_otherShown = shown::ShownSetup{mine.options, shown::shownValues(m_other, mine.options)};
-    m_model->setComparison(shown::compareShown(mine.values, m_otherShown.values, mine.options.locale));
-    const shown::Comparison& comparison = m_model->comparison();
+        m_otherShown = compare::ShownSetup{mine.options, compare::shownValues(m_other, mine.options)};
+    m_model->setComparison(compare::compareShown(mine.values, m_otherShown.values, mine.options.locale));
+    const compare::Comparison& comparison = m_model->comparison();
     m_count->setText(QStringLiteral("%1 of %2 values %3")
                          .arg(comparison.differing)
                          .arg(comparison.rows.size())
@@ -133,7 +133,7 @@ QString CompareWindow::takeName(const std::vector<int>& quantities) const
 {
     if (quantities.size() != 1)
         return QStringLiteral("Use Other Values");
-    for (const shown::ComparedRow& row : m_model->comparison().rows)
+    for (const compare::ComparedRow& row : m_model->comparison().rows)
         if (row.quantity == quantities.front())
             return QStringLiteral("Use Other Value: ") + row.name;
     return QStringLiteral("Use Other Value");
@@ -144,7 +144,7 @@ void CompareWindow::take(const std::vector<int>& quantities, const std::optional
     if (quantities.empty())
         return;
     const std::variant<SetupContent, UserMessage> taken =
-        shown::takeOtherValues(m_setup.document(), m_other, quantities, m_setup.displayOptions());
+        compare::takeOtherValues(m_setup.document(), m_other, quantities, m_setup.displayOptions());
     if (const UserMessage* refused = std::get_if<UserMessage>(&taken)) {
         m_setup.dialogs().message(refused->text, refused->icon, refused->title);
         return;
@@ -155,9 +155,9 @@ void CompareWindow::take(const std::vector<int>& quantities, const std::optional
 std::vector<int> CompareWindow::takeableQuantities(const std::vector<int>& sourceRows) const
 {
     std::vector<int> quantities;
-    const std::vector<shown::ComparedRow>& rows = m_model->comparison().rows;
+    const std::vector<compare::ComparedRow>& rows = m_model->comparison().rows;
     for (int row : sourceRows)
-        if (row >= 0 && row < static_cast<int>(rows.size()) && shown::isTakeable(rows[static_cast<size_t>(row)]))
+        if (row >= 0 && row < static_cast<int>(rows.size()) && compare::isTakeable(rows[static_cast<size_t>(row)]))
             quantities.push_back(rows[static_cast<size_t>(row)].quantity);
     std::sort(quantities.begin(), quantities.end());
     return quantities;
@@ -174,9 +174,9 @@ std::vector<int> CompareWindow::selectedRows() const
 void CompareWindow::followSelection()
 {
     m_useOther->setEnabled(!takeableQuantities(selectedRows()).empty());
-    const std::vector<shown::ComparedRow>& rows = m_model->comparison().rows;
-    m_useAll->setEnabled(
-        std::any_of(rows.begin(), rows.end(), [](const shown::ComparedRow& row) { return shown::isTakeable(row); }));
+    const std::vector<compare::ComparedRow>& rows = m_model->comparison().rows;
+    m_useAll->setEnabled(std::any_of(rows.begin(), rows.end(),
+                                     [](const compare::ComparedRow& row) { return compare::isTakeable(row); }));
 }
 
 void CompareWindow::showEvent(QShowEvent* event)

@@ -58,7 +58,7 @@ private:
     OpenSetup& m_setup;
     SetupDocument m_other;
     // The other file's rows, made again only when the display options change.
-    shown::ShownSetup m_otherShown;
+    compare::ShownSetup m_otherShown;
     ComparisonModel* m_model;
     QSortFilterProxyModel* m_filter;
     QTableView* m_table;

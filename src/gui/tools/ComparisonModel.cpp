@@ -10,7 +10,7 @@ namespace {
 // Dark enough to read as text on white and on a selected row's highlight.
 const QColor DifferenceColour(160, 40, 0);
 
-bool sameRows(const shown::Comparison& a, const shown::Comparison& b)
+bool sameRows(const compare::Comparison& a, const compare::Comparison& b)
 {
     if (a.rows.size() != b.rows.size())
         return false;
@@ -20,7 +20,7 @@ bool sameRows(const shown::Comparison& a, const shown::Comparison& b)
     return true;
 }
 
-QString cellText(const shown::ComparedRow& row, int column)
+QString cellText(const compare::ComparedRow& row, int column)
 {
     switch (column) {
     case ComparisonModel::QuantityColumn:
@@ -41,7 +41,7 @@ ComparisonModel::ComparisonModel(const QString& otherName, QObject* parent)
 {
 }
 
-void ComparisonModel::setComparison(shown::Comparison comparison)
+void ComparisonModel::setComparison(compare::Comparison comparison)
 {
     if (sameRows(m_comparison, comparison)) {
         m_comparison = std::move(comparison);
@@ -68,7 +68,7 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const shown::ComparedRow& row = m_comparison.rows[static_cast<size_t>(index.row())];
+    const compare::ComparedRow& row = m_comparison.rows[static_cast<size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
         return cellText(row, index.column());

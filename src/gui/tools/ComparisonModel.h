@@ -18,13 +18,13 @@ public:
     enum Column { QuantityColumn, MineColumn, OtherColumn, DifferenceColumn, ColumnCount };
     enum Role {
         DiffersRole = Qt::UserRole, // "true" or "false", for a text filter
-        QuantityRole                // the row's index into shown::windowQuantities()
+        QuantityRole                // the row's index into compare::windowQuantities()
     };
 
     ComparisonModel(const QString& otherName, QObject* parent = nullptr);
 
-    void setComparison(shown::Comparison comparison);
-    const shown::Comparison& comparison() const { return m_comparison; }
+    void setComparison(compare::Comparison comparison);
+    const compare::Comparison& comparison() const { return m_comparison; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -33,7 +33,7 @@ public:
 
 private:
     QString m_otherName;
-    shown::Comparison m_comparison;
+    compare::Comparison m_comparison;
 };
 
 } // namespace tw

@@ -17,7 +17,7 @@ CopyToTrackDialog::CopyToTrackDialog(const QString& installDir, const QString& p
     setWindowTitle(tr("Copy To Track"));
     Player = new QComboBox(this);
     Player->setObjectName("Player");
-    Player->addItems(install::listPlayers(installDir));
+    Player->addItems(settings::listPlayers(installDir));
     Player->setCurrentIndex(std::max(0, Player->findText(player)));
     Track = new QComboBox(this);
     Track->setObjectName("Track");
@@ -39,7 +39,7 @@ CopyToTrackDialog::CopyToTrackDialog(const QString& installDir, const QString& p
 void CopyToTrackDialog::fillTracks()
 {
     Track->clear();
-    Track->addItems(install::listTracks(m_installDir, Player->currentText()));
+    Track->addItems(settings::listTracks(m_installDir, Player->currentText()));
 }
 
 } // namespace tw

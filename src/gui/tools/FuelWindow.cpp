@@ -110,11 +110,11 @@ void FuelWindow::showUnits(int unitsIndex)
     if (unitsIndex == m_unitsIndex)
         return;
     // The same fuel in the other unit.
-    const double gallons =
-        m_unitsIndex < 0 ? m_perLap->value() : m_perLap->value() / editor::unitFactor(engineer::FuelSlot, m_unitsIndex);
+    const double gallons = m_unitsIndex < 0 ? m_perLap->value()
+                                            : m_perLap->value() / editing::unitFactor(engineer::FuelSlot, m_unitsIndex);
     m_unitsIndex = unitsIndex;
     const QSignalBlocker blocker(m_perLap);
-    m_perLap->setValue(gallons * editor::unitFactor(engineer::FuelSlot, unitsIndex));
+    m_perLap->setValue(gallons * editing::unitFactor(engineer::FuelSlot, unitsIndex));
     m_perLapCaption->setText(unitsIndex != 0 ? QStringLiteral("Fuel &per lap, ltrs:")
                                              : QStringLiteral("Fuel &per lap, gals:"));
 }
@@ -137,7 +137,7 @@ void FuelWindow::recallFigures()
         return;
     const QSignalBlocker perLap(m_perLap);
     const QSignalBlocker lapTime(m_lapTime);
-    m_perLap->setValue(figures->perLapGallons * editor::unitFactor(engineer::FuelSlot, m_unitsIndex));
+    m_perLap->setValue(figures->perLapGallons * editing::unitFactor(engineer::FuelSlot, m_unitsIndex));
     if (figures->lapSeconds > 0.0)
         m_lapTime->setValue(figures->lapSeconds);
 }
@@ -145,7 +145,7 @@ void FuelWindow::recallFigures()
 void FuelWindow::rememberFigures()
 {
     const SetupPlace place = setup().place();
-    const double gallons = m_perLap->value() / editor::unitFactor(engineer::FuelSlot, m_unitsIndex);
+    const double gallons = m_perLap->value() / editing::unitFactor(engineer::FuelSlot, m_unitsIndex);
     memory().remember(carOf(setup().document()), place.track, {gallons, m_lapTime->value()});
 }
 

@@ -25,9 +25,9 @@ namespace tw {
 
 namespace {
 
-bool sheetReads(shown::QuantityKind kind)
+bool sheetReads(compare::QuantityKind kind)
 {
-    using K = shown::QuantityKind;
+    using K = compare::QuantityKind;
     return kind == K::Gear || kind == K::Differential || kind == K::Mod || kind == K::Chassis || kind == K::Formula;
 }
 
@@ -76,11 +76,11 @@ GearingSheetWindow::GearingSheetWindow(OpenSetup& setup)
     layout->addWidget(m_table);
     layout->addWidget(buttons);
 
-    connect(&setup, &OpenSetup::setupShown, this, [this](const shown::ShownSetup& shown) {
+    connect(&setup, &OpenSetup::setupShown, this, [this](const compare::ShownSetup& shown) {
         // The sheet reads the car, the gear sets and the differential: a click on anything else leaves it.
         QStringList reads{QString::number(shown.options.unitsIndex), shown.options.locale.name()};
-        for (const shown::ShownValue& value : shown.values)
-            if (sheetReads(shown::windowQuantities()[static_cast<size_t>(value.quantity)].kind))
+        for (const compare::ShownValue& value : shown.values)
+            if (sheetReads(compare::windowQuantities()[static_cast<size_t>(value.quantity)].kind))
                 reads << value.text;
         if (isVisible() && reads != m_shownReads) {
             m_shownReads = reads;
@@ -91,7 +91,7 @@ GearingSheetWindow::GearingSheetWindow(OpenSetup& setup)
 
 void GearingSheetWindow::showSheet()
 {
-    const shown::ShowOptions options = m_setup.displayOptions();
+    const compare::ShowOptions options = m_setup.displayOptions();
     m_model->setSheet(gearing::computeGearingSheet(m_setup.document(), options.unitsIndex != 0), options.locale);
     m_caption->setText(gearing::gearingSheetCaption(m_model->sheet(), m_model->locale()));
     growToShowEveryRow();
@@ -119,7 +119,7 @@ void GearingSheetWindow::refresh()
     m_setup.runGuarded([this] {
         try {
             showSheet();
-        } catch (const charts::EngineCurveError& error) {
+        } catch (const engine::EngineCurveError& error) {
             endProgram(m_setup.dialogs(), error.message());
         }
     });

@@ -436,7 +436,7 @@ void SetupLibraryWindow::copyToTrack(const QString& player, const QString& track
 {
     saveNotes();
     Dialogs& dialogs = m_setup.dialogs();
-    const QString folder = paths::resolve(install::setupDirectoryPath(m_scanner.installDir(), player, track));
+    const QString folder = paths::resolve(settings::setupDirectoryPath(m_scanner.installDir(), player, track));
     for (const QString& source : selectedPaths()) {
         const QString name = paths::fileName(source);
         const QString target = paths::join(folder, name);

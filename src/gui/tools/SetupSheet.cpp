@@ -88,19 +88,19 @@ struct SheetValues
 {
     // The corner quantities by caption without the corner, in the window's order, one text per corner.
     std::vector<std::pair<QString, QStringList>> corners;
-    std::vector<const shown::ShownValue*> axles;
-    std::vector<const shown::ShownValue*> drivetrain;
+    std::vector<const compare::ShownValue*> axles;
+    std::vector<const compare::ShownValue*> drivetrain;
 };
 
-SheetValues sortValues(const std::vector<shown::ShownValue>& values)
+SheetValues sortValues(const std::vector<compare::ShownValue>& values)
 {
     SheetValues sorted;
     std::map<QString, size_t> cornerRow;
-    const std::vector<shown::Quantity>& quantities = shown::windowQuantities();
-    for (const shown::ShownValue& value : values) {
-        const shown::QuantityKind kind = quantities[size_t(value.quantity)].kind;
-        if (!value.shown || kind == shown::QuantityKind::Mod || kind == shown::QuantityKind::Chassis ||
-            kind == shown::QuantityKind::Formula)
+    const std::vector<compare::Quantity>& quantities = compare::windowQuantities();
+    for (const compare::ShownValue& value : values) {
+        const compare::QuantityKind kind = quantities[size_t(value.quantity)].kind;
+        if (!value.shown || kind == compare::QuantityKind::Mod || kind == compare::QuantityKind::Chassis ||
+            kind == compare::QuantityKind::Formula)
             continue;
         const QString corner = value.caption.left(2);
         if (value.caption.size() > 3 && value.caption[2] == ' ' && Corners.contains(corner)) {
@@ -109,7 +109,7 @@ SheetValues sortValues(const std::vector<shown::ShownValue>& values)
             if (added)
                 sorted.corners.emplace_back(quantity, QStringList(Corners.size(), QString()));
             sorted.corners[at->second].second[Corners.indexOf(corner)] = value.text;
-        } else if (kind == shown::QuantityKind::Slot) {
+        } else if (kind == compare::QuantityKind::Slot) {
             sorted.axles.push_back(&value);
         } else {
             sorted.drivetrain.push_back(&value);
@@ -153,20 +153,20 @@ std::pair<QPicture, QString> chartPicture(const SetupContent& setup, bool metric
     LineElement maxSpeed(&area);
     QPicture picture;
     QString caption = QStringLiteral("Torque and Horsepower");
-    charts::PlotArea plot;
-    charts::EngineCurve curve{};
+    engine::PlotArea plot;
+    engine::EngineCurve curve{};
     area.startRecording(picture);
     try {
         if (speedBands) {
-            const charts::SpeedChartPlan plan = charts::paintSpeedBandsChart(
+            const engine::SpeedChartPlan plan = engine::paintSpeedBandsChart(
                 area, maxSpeed, plot, curve, gearing::speedChartInputOf(setup, metric, {}));
             area.setDrawWidth(3);
             area.drawLine(plan.topSpeedLine.p1(), plan.topSpeedLine.p2(), QColor(255, 0, 0));
             caption = plan.axis.caption;
         } else {
-            charts::paintTorqueChart(area, plot, curve, setup.ModIndex, setup.ChassisIndex, setup.FormulaIndex, {});
+            engine::paintTorqueChart(area, plot, curve, setup.ModIndex, setup.ChassisIndex, setup.FormulaIndex, {});
         }
-    } catch (const charts::EngineCurveError&) {
+    } catch (const engine::EngineCurveError&) {
         caption += QStringLiteral(" (no engine data for this car)");
     }
     area.stopRecording();
@@ -224,7 +224,7 @@ void paintSetupSheet(QPainter& painter, const QRectF& page, const SheetInput& in
     const QRectF area = page.adjusted(Margin, Margin, -Margin, -Margin);
     paintHeader(painter, area, input);
 
-    const std::vector<shown::ShownValue> values = shown::shownValues(input.setup, input.options);
+    const std::vector<compare::ShownValue> values = compare::shownValues(input.setup, input.options);
     const SheetValues sorted = sortValues(values);
     Column corners(painter, area.left(), area.width(), area.top() + 56);
     corners.heading(QStringLiteral("Corners"));
@@ -237,11 +237,11 @@ void paintSetupSheet(QPainter& painter, const QRectF& page, const SheetInput& in
     const std::vector<qreal> pairEdges{0, half * 0.62};
     Column axles(painter, area.left(), half, corners.y() + 8);
     axles.heading(QStringLiteral("Axles, Wings, Steering and Fuel"));
-    for (const shown::ShownValue* value : sorted.axles)
+    for (const compare::ShownValue* value : sorted.axles)
         axles.row({value->caption, value->text}, pairEdges);
     Column drivetrain(painter, area.left() + half + 18, half, corners.y() + 8);
     drivetrain.heading(QStringLiteral("Drivetrain"));
-    for (const shown::ShownValue* value : sorted.drivetrain)
+    for (const compare::ShownValue* value : sorted.drivetrain)
         drivetrain.row({value->caption, value->text}, pairEdges);
 
     Column gears(painter, area.left(), area.width(), std::max(axles.y(), drivetrain.y()) + 8);
@@ -265,7 +265,7 @@ void paintSetupSheet(QPainter& painter, const QRectF& page, const SheetInput& in
                 cells << gearing::gearingCellText(row, column, input.options.locale);
             gears.row(cells, edges);
         }
-    } catch (const charts::EngineCurveError&) {
+    } catch (const engine::EngineCurveError&) {
         gears.row({QStringLiteral("No gearing sheet: the engine tables do not know this car.")}, {0});
     }
 

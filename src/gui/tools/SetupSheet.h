@@ -20,7 +20,7 @@ namespace tw {
 struct SheetInput
 {
     SetupContent setup;
-    shown::ShowOptions options;
+    compare::ShowOptions options;
     QString player;
     QString track;
     QDate date;

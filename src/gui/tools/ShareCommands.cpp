@@ -80,7 +80,7 @@ void ShareCommands::warn(const QString& text)
 QString ShareCommands::trackFolder() const
 {
     const SetupPlace place = m_setup.place();
-    return install::setupDirectoryPath(place.installDir, place.player, place.track);
+    return settings::setupDirectoryPath(place.installDir, place.player, place.track);
 }
 
 QString ShareCommands::currentNotes() const

@@ -6,7 +6,7 @@
 #include "gui/ui/LineElement.h"
 #include "gui/ui/PictureArea.h"
 
-namespace tw::charts {
+namespace tw::engine {
 
 namespace {
 
@@ -163,4 +163,4 @@ SpeedChartPlan paintSpeedBandsChart(PictureArea& picture, LineElement& maxSpeed,
     return plan;
 }
 
-} // namespace tw::charts
+} // namespace tw::engine

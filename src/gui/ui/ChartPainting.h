@@ -13,7 +13,7 @@ class LineElement;
 class PictureArea;
 } // namespace tw
 
-namespace tw::charts {
+namespace tw::engine {
 
 void paintAxes(PictureArea& picture, PlotArea& area, double xMin, double xMax, double yMin, double yMax,
                int16_t xDivisions, int16_t yDivisions, const ChartScale& scale);
@@ -35,4 +35,4 @@ void paintTorqueChart(PictureArea& picture, PlotArea& area, EngineCurve& curve, 
 SpeedChartPlan paintSpeedBandsChart(PictureArea& picture, LineElement& maxSpeed, PlotArea& area, EngineCurve& curve,
                                     const SpeedChartInput& input);
 
-} // namespace tw::charts
+} // namespace tw::engine

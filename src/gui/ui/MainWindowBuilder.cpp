@@ -143,8 +143,8 @@ std::vector<SlotRow> slotRows()
 QString label3Caption(int index)
 {
     // The value captions are the Display Option's, English until the saved units are shown.
-    if (index < editor::WindowCaptionCount)
-        return editor::windowCaption(index, 0);
+    if (index < editing::WindowCaptionCount)
+        return editing::windowCaption(index, 0);
     return QString::number(index - 41); // gear digits 42..47
 }
 
@@ -262,12 +262,13 @@ void buildDrivetrain(FormControls& c)
         int percentIndex; // Label2 index, or -1
         QString percentDescription;
     };
-    const LockingRow locking[] = {
-        {108, 1, 50, editor::PowerLockingCaption}, {109, 2, 49, editor::CoastLockingCaption}, {110, 3, -1, QString()}};
+    const LockingRow locking[] = {{108, 1, 50, editing::PowerLockingCaption},
+                                  {109, 2, 49, editing::CoastLockingCaption},
+                                  {110, 3, -1, QString()}};
     for (int k = 0; k < 3; ++k) {
         const LockingRow& row = locking[k];
         const int top = rowTop(k + 1);
-        const QString& text = editor::drivetrainCaption(row.comboIndex);
+        const QString& text = editing::drivetrainCaption(row.comboIndex);
         QLabel* caption =
             makeLabel(c.DifferentialLocking, indexedName("Label1", row.captionIndex), LabelKind::Caption, text);
         placeTwips(caption, 120, top, 972, RowHeight);
@@ -283,7 +284,7 @@ void buildDrivetrain(FormControls& c)
         }
     }
 
-    const QString& differential = editor::drivetrainCaption(0);
+    const QString& differential = editing::drivetrainCaption(0);
     QLabel* ratioCaption =
         makeLabel(c.DifferentialGearing, indexedName("Label1", 107), LabelKind::Caption, differential);
     placeTwips(ratioCaption, 120, rowTop(1), 1215, RowHeight);

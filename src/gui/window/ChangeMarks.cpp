@@ -14,13 +14,13 @@ const QColor MarkColour(255, 214, 110);
 
 } // namespace
 
-QWidget* shownControl(const FormControls& controls, const shown::ShownControl& which)
+QWidget* shownControl(const FormControls& controls, const compare::ShownControl& which)
 {
     const auto i = static_cast<size_t>(which.index);
     switch (which.array) {
-    case shown::ShownControl::Label1:
+    case compare::ShownControl::Label1:
         return controls.Label1[i];
-    case shown::ShownControl::Label2:
+    case compare::ShownControl::Label2:
         return controls.Label2[i];
     default:
         return controls.Combo1[i];
@@ -29,9 +29,9 @@ QWidget* shownControl(const FormControls& controls, const shown::ShownControl& w
 
 ChangeMarks::ChangeMarks(const FormControls& controls, QObject* parent) : QObject(parent)
 {
-    for (const shown::Quantity& quantity : shown::windowQuantities()) {
+    for (const compare::Quantity& quantity : compare::windowQuantities()) {
         std::vector<Target> targets;
-        for (const shown::ShownControl& which : shown::controlsOf(quantity)) {
+        for (const compare::ShownControl& which : compare::controlsOf(quantity)) {
             QWidget* control = shownControl(controls, which);
             targets.push_back({control, control->palette(), std::nullopt});
         }
@@ -39,10 +39,10 @@ ChangeMarks::ChangeMarks(const FormControls& controls, QObject* parent) : QObjec
     }
 }
 
-void ChangeMarks::showMarks(const shown::ShownSetup& setup)
+void ChangeMarks::showMarks(const compare::ShownSetup& setup)
 {
     for (size_t q = 0; q < m_targets.size() && q < setup.values.size(); ++q) {
-        const shown::ShownValue& value = setup.values[q];
+        const compare::ShownValue& value = setup.values[q];
         for (size_t k = 0; k < m_targets[q].size(); ++k) {
             const int label = static_cast<int>(k);
             Target& target = m_targets[q][k];

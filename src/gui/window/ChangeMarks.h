@@ -26,7 +26,7 @@ class ChangeMarks : public QObject
 public:
     ChangeMarks(const FormControls& controls, QObject* parent);
 
-    void showMarks(const shown::ShownSetup& setup);
+    void showMarks(const compare::ShownSetup& setup);
 
 private:
     struct Target
@@ -37,11 +37,11 @@ private:
     };
     void mark(Target& target, const std::optional<QString>& was);
 
-    // By quantity (shown::windowQuantities()), one target per label of the row.
+    // By quantity (compare::windowQuantities()), one target per label of the row.
     std::vector<std::vector<Target>> m_targets;
 };
 
 // The control that shows a label of a row.
-QWidget* shownControl(const FormControls& controls, const shown::ShownControl& which);
+QWidget* shownControl(const FormControls& controls, const compare::ShownControl& which);
 
 } // namespace tw

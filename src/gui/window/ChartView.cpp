@@ -31,13 +31,13 @@ std::optional<QString> ChartView::speedChartTextAt(QPoint at) const
 {
     // The picture draws from its inner area's corner; the pointer is given from the frame's.
     const QPoint inner = at - m_controls.PictureChart2->contentsRect().topLeft();
-    const std::optional<charts::SpeedChartPoint> point = charts::speedChartPointAt(m_speedMapping, inner);
+    const std::optional<engine::SpeedChartPoint> point = engine::speedChartPointAt(m_speedMapping, inner);
     if (!point)
         return std::nullopt;
-    return charts::speedChartPointText(*point, m_state.Locale);
+    return engine::speedChartPointText(*point, m_state.Locale);
 }
 
-charts::ChartScale ChartView::scale() const
+engine::ChartScale ChartView::scale() const
 {
     const FormState& s = m_state;
     return {s.ResolutionScaleX, s.ResolutionScaleY, m_platform.twipsPerPixelX(), m_platform.twipsPerPixelY()};
@@ -72,9 +72,9 @@ void ChartView::drawTorqueChartFor(Car car)
 {
     m_state.trace("DrawTorqueChart");
     try {
-        charts::paintTorqueChart(*m_controls.PictureChart, m_torqueArea, m_curve, car.modIndex, car.chassisIndex,
+        engine::paintTorqueChart(*m_controls.PictureChart, m_torqueArea, m_curve, car.modIndex, car.chassisIndex,
                                  m_state.Document.FormulaIndex, scale());
-    } catch (const charts::EngineCurveError& error) {
+    } catch (const engine::EngineCurveError& error) {
         endProgram(m_dialogs, error.message());
     }
 }
@@ -87,13 +87,13 @@ void ChartView::drawSpeedBandsChart(Car car)
     SetupContent shownCar = s.Document;
     shownCar.ModIndex = car.modIndex;
     shownCar.ChassisIndex = car.chassisIndex;
-    const charts::SpeedChartInput input = gearing::speedChartInputOf(shownCar, s.UnitsIndex != 0, scale());
+    const engine::SpeedChartInput input = gearing::speedChartInputOf(shownCar, s.UnitsIndex != 0, scale());
     try {
-        const charts::SpeedChartPlan plan =
-            charts::paintSpeedBandsChart(*c.PictureChart2, *c.MaxSpeed, m_speedArea, m_curve, input);
+        const engine::SpeedChartPlan plan =
+            engine::paintSpeedBandsChart(*c.PictureChart2, *c.MaxSpeed, m_speedArea, m_curve, input);
         c.Frame2->setTitle(plan.axis.caption);
         m_speedMapping = plan.mapping;
-    } catch (const charts::EngineCurveError& error) {
+    } catch (const engine::EngineCurveError& error) {
         endProgram(m_dialogs, error.message());
     }
 }

@@ -47,16 +47,16 @@ private:
     };
     void drawTorqueChartFor(Car car);
     void drawSpeedBandsChart(Car car);
-    charts::ChartScale scale() const;
+    engine::ChartScale scale() const;
 
     FormState& m_state;
     FormControls& m_controls;
     Dialogs& m_dialogs;
     Platform& m_platform;
-    charts::EngineCurve m_curve{};
-    charts::PlotArea m_torqueArea;
-    charts::PlotArea m_speedArea;
-    charts::SpeedChartMapping m_speedMapping;
+    engine::EngineCurve m_curve{};
+    engine::PlotArea m_torqueArea;
+    engine::PlotArea m_speedArea;
+    engine::SpeedChartMapping m_speedMapping;
     bool m_held = false;
     std::optional<Car> m_heldTorque;
     std::optional<Car> m_heldSpeedBands;

@@ -23,26 +23,26 @@ void Directories::RebuildPlayerList()
 {
     FormState& s = m_state;
     FormControls& c = m_controls;
-    refillList(c.Combo4, install::listPlayers(s.InstallDir));
+    refillList(c.Combo4, settings::listPlayers(s.InstallDir));
     s.PlayerShown.clear();
     bool picked = false;
     if (s.StartedWithFile) {
         if (const std::optional<QString> player = catalogue::playerFromCommandLine(s.CommandLine))
             picked = showDirectoryName(c.Combo4, *player);
     } else {
-        const int position = install::positionToSelect(s.PlayerIndex, c.Combo4->count());
+        const int position = settings::positionToSelect(s.PlayerIndex, c.Combo4->count());
         selectEntry(c.Combo4, position);
         picked = position >= 0;
     }
     // A picked player's handler has listed its tracks already.
     if (!picked)
         FillTrackList(s.PlayerShown);
-    selectEntry(c.Combo5, install::positionToSelect(s.TrackIndex, c.Combo5->count()));
+    selectEntry(c.Combo5, settings::positionToSelect(s.TrackIndex, c.Combo5->count()));
 }
 
 void Directories::FillTrackList(const QString& player)
 {
-    refillList(m_controls.Combo5, player.isEmpty() ? QStringList() : install::listTracks(m_state.InstallDir, player));
+    refillList(m_controls.Combo5, player.isEmpty() ? QStringList() : settings::listTracks(m_state.InstallDir, player));
     m_state.TrackShown.clear();
 }
 
@@ -54,7 +54,7 @@ void Directories::Combo4_Click()
     s.PlayerIndex = static_cast<int16_t>(c.Combo4->currentIndex());
     s.PlayerShown = c.Combo4->currentText();
     FillTrackList(s.PlayerShown);
-    selectEntry(c.Combo5, install::positionToSelect(s.TrackIndex, c.Combo5->count()));
+    selectEntry(c.Combo5, settings::positionToSelect(s.TrackIndex, c.Combo5->count()));
 }
 
 void Directories::Combo5_Click()
@@ -71,7 +71,7 @@ void Directories::Combo5_Click()
 QString Directories::SetupDirectory() const
 {
     const FormState& s = m_state;
-    return install::setupDirectoryPath(s.InstallDir, s.PlayerShown, s.TrackShown);
+    return settings::setupDirectoryPath(s.InstallDir, s.PlayerShown, s.TrackShown);
 }
 
 } // namespace tw

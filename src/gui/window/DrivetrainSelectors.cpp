@@ -14,11 +14,11 @@ namespace tw {
 void DrivetrainSelectors::FillDrivetrainSelectors()
 {
     FormState& s = m_state;
-    for (int index : editor::DrivetrainFillOrder) {
-        const setupslots::DrivetrainList& list = editor::drivetrainList(index);
+    for (int index : editing::DrivetrainFillOrder) {
+        const setupslots::DrivetrainList& list = editing::drivetrainList(index);
         QComboBox* combo = m_controls.Combo1[static_cast<size_t>(index)];
-        refillList(combo, editor::drivetrainItems(s.Document.SetupData, s.Document.GearData, list));
-        const int position = editor::drivetrainPosition(s.Document.SetupData, list, combo->count());
+        refillList(combo, editing::drivetrainItems(s.Document.SetupData, s.Document.GearData, list));
+        const int position = editing::drivetrainPosition(s.Document.SetupData, list, combo->count());
         s.Document.Drivetrain.position[static_cast<size_t>(index)] = position;
         selectEntry(combo, position);
     }
@@ -30,8 +30,8 @@ void DrivetrainSelectors::Combo1_Click(int index)
     s.trace("Combo1_Click");
     const int position = m_controls.Combo1[static_cast<size_t>(index)]->currentIndex();
     s.Document.Drivetrain.position[static_cast<size_t>(index)] = position;
-    const editor::SelectionOutcome outcome =
-        editor::applyDrivetrainSelection(s.Document.SetupData, editor::drivetrainList(index), position);
+    const editing::SelectionOutcome outcome =
+        editing::applyDrivetrainSelection(s.Document.SetupData, editing::drivetrainList(index), position);
     if (outcome.overallRatios)
         m_display.RefreshOverallRatios();
     if (outcome.lockingPercents)

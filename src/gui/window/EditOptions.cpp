@@ -13,13 +13,13 @@ namespace tw {
 
 namespace {
 
-void storeFlags(FormState& s, const editor::EditFlags& flags)
+void storeFlags(FormState& s, const editing::EditFlags& flags)
 {
     s.Document.AsymmetricChecked = flags.AsymmetricAdjust != 0;
     s.FineAdjust = flags.FineAdjust;
     s.ConstantRollBars = flags.ConstantRollBars;
     s.ProportionalSprings = flags.ProportionalSprings;
-    s.FineDisplayIndex = editor::fineDisplayIndex(flags);
+    s.FineDisplayIndex = editing::fineDisplayIndex(flags);
 }
 
 // Only a fully checked box counts; a greyed one reads as unchecked.
@@ -28,16 +28,16 @@ bool isChecked(const QCheckBox* box)
     return box->checkState() == Qt::Checked;
 }
 
-QCheckBox* boxOf(FormControls& c, editor::EditOption option)
+QCheckBox* boxOf(FormControls& c, editing::EditOption option)
 {
     switch (option) {
-    case editor::EditOption::AsymmetricAdjust:
+    case editing::EditOption::AsymmetricAdjust:
         return c.AsymmetricCheck;
-    case editor::EditOption::FineAdjust:
+    case editing::EditOption::FineAdjust:
         return c.FineCheck;
-    case editor::EditOption::ConstantRollBars:
+    case editing::EditOption::ConstantRollBars:
         return c.RollBarConstTotal;
-    case editor::EditOption::ProportionalSprings:
+    case editing::EditOption::ProportionalSprings:
         return c.SpringStiffnessProportional;
     }
     return nullptr;
@@ -46,15 +46,15 @@ QCheckBox* boxOf(FormControls& c, editor::EditOption option)
 // One box's handler: the flag follows the box; a checked exclusive box unchecks the other one through
 // that box's own handler, and the flags are stored once more afterwards so that the outcome does not
 // depend on which handler finished last.
-void applyBox(FormState& s, FormControls& controls, editor::EditOption option)
+void applyBox(FormState& s, FormControls& controls, editing::EditOption option)
 {
     const bool checked = isChecked(boxOf(controls, option));
-    storeFlags(s, editor::setEditOption(editFlags(s), option, checked));
+    storeFlags(s, editing::setEditOption(editFlags(s), option, checked));
     if (!checked)
         return;
-    if (const std::optional<editor::EditOption> other = editor::excludedOption(option)) {
+    if (const std::optional<editing::EditOption> other = editing::excludedOption(option)) {
         setCheck(boxOf(controls, *other), false);
-        storeFlags(s, editor::setEditOption(editFlags(s), option, true));
+        storeFlags(s, editing::setEditOption(editFlags(s), option, true));
     }
 }
 
@@ -63,26 +63,26 @@ void applyBox(FormState& s, FormControls& controls, editor::EditOption option)
 void EditOptions::AsymmetricCheck_Click()
 {
     m_state.trace("AsymmetricCheck_Click");
-    applyBox(m_state, m_controls, editor::EditOption::AsymmetricAdjust);
+    applyBox(m_state, m_controls, editing::EditOption::AsymmetricAdjust);
 }
 
 void EditOptions::FineCheck_Click()
 {
     m_state.trace("FineCheck_Click");
-    applyBox(m_state, m_controls, editor::EditOption::FineAdjust);
+    applyBox(m_state, m_controls, editing::EditOption::FineAdjust);
     m_display.RefreshAllValues();
 }
 
 void EditOptions::RollBarConstTotal_Click()
 {
     m_state.trace("RollBarConstTotal_Click");
-    applyBox(m_state, m_controls, editor::EditOption::ConstantRollBars);
+    applyBox(m_state, m_controls, editing::EditOption::ConstantRollBars);
 }
 
 void EditOptions::SpringStiffnessProportional_Click()
 {
     m_state.trace("SpringStiffnessProportional_Click");
-    applyBox(m_state, m_controls, editor::EditOption::ProportionalSprings);
+    applyBox(m_state, m_controls, editing::EditOption::ProportionalSprings);
 }
 
 void EditOptions::ShowSymmetryFromImage()

@@ -64,7 +64,7 @@ struct FormState
 };
 
 // The edit option flags as the step rules take them; Asymmetric Adjust is the document's symmetry choice.
-inline editor::EditFlags editFlags(const FormState& s)
+inline editing::EditFlags editFlags(const FormState& s)
 {
     return {int16_t(s.Document.AsymmetricChecked ? -1 : 0), s.FineAdjust, s.ConstantRollBars, s.ProportionalSprings};
 }

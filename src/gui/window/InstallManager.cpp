@@ -34,10 +34,10 @@ void InstallManager::ReadProgramSettings()
 {
     FormState& s = m_with.state;
     FormControls& c = m_with.controls;
-    install::ProgramSettings settings;
+    settings::ProgramSettings settings;
     try {
-        settings = install::loadProgramSettings(m_with.dialogs, m_with.platform.programDirectory());
-    } catch (const install::SettingsError& error) {
+        settings = settings::loadProgramSettings(m_with.dialogs, m_with.platform.programDirectory());
+    } catch (const settings::SettingsError& error) {
         endProgram(m_with.dialogs, error.message());
     }
     s.InstallDir = settings.selectedInstall;
@@ -58,7 +58,7 @@ void InstallManager::WriteProgramSettings()
 {
     const FormState& s = m_with.state;
     const FormControls& c = m_with.controls;
-    install::ProgramSettings settings;
+    settings::ProgramSettings settings;
     settings.selectedInstall = c.Combo7->currentText();
     settings.PlayerIndex = s.PlayerIndex;
     settings.ModIndex = s.Document.ModIndex;
@@ -70,8 +70,8 @@ void InstallManager::WriteProgramSettings()
     for (int i = 0; i < c.Combo7->count(); ++i)
         settings.installs << c.Combo7->itemText(i);
     const QString programDir = m_with.platform.programDirectory();
-    if (!install::saveProgramSettingsFile(programDir, settings))
-        m_with.dialogs.message(install::notSavedMessage(programDir), MessageIcon::Warning);
+    if (!settings::saveProgramSettingsFile(programDir, settings))
+        m_with.dialogs.message(settings::notSavedMessage(programDir), MessageIcon::Warning);
 }
 
 void InstallManager::Combo7_Click()
@@ -115,10 +115,10 @@ void InstallManager::MnuAddInstall_Click()
         return;
     try {
         const FileDialogResult chosen =
-            m_with.dialogs.openFile(install::kvoExecutableRequest(m_with.platform.programDirectory()));
+            m_with.dialogs.openFile(settings::kvoExecutableRequest(m_with.platform.programDirectory()));
         if (chosen.cancelled)
             return;
-        const std::optional<QString> dir = install::installDirOfExecutable(chosen.path);
+        const std::optional<QString> dir = settings::installDirOfExecutable(chosen.path);
         if (!dir)
             throw std::runtime_error("no directory in the chosen path");
         for (int i = 0; i < c.Combo7->count(); ++i)
@@ -126,7 +126,7 @@ void InstallManager::MnuAddInstall_Click()
                 m_with.dialogs.message(messages::AlreadyInstalled, MessageIcon::Information);
                 return;
             }
-        if (!install::hasPlayersDirectory(*dir)) {
+        if (!settings::hasPlayersDirectory(*dir)) {
             m_with.dialogs.message(messages::NoPlayers, MessageIcon::Information);
             return;
         }

@@ -47,7 +47,7 @@ public:
     struct Hooks
     {
         std::function<const SetupDocument&()> document;
-        std::function<shown::ShowOptions()> displayOptions;
+        std::function<compare::ShowOptions()> displayOptions;
         std::function<SetupPlace()> place;
         // Runs as one user action of the main window: content becomes the document, rendered, one undo
         // step named name.
@@ -55,7 +55,7 @@ public:
         // Opens a compare window with other as the other setup, titled "Compare - <title>".
         std::function<void(const SetupDocument& other, const QString& title)> compareWith;
         // What the main window shows now, worked out once for the last action, undo or redo.
-        std::function<const shown::ShownSetup&()> shownSetup;
+        std::function<const compare::ShownSetup&()> shownSetup;
         // Runs a tool window's handler as the main window runs its own: a fault or ProgramEnd ends the
         // program, and no exception reaches the event loop.
         std::function<void(const std::function<void()>& handler)> runGuarded;
@@ -76,11 +76,11 @@ public:
     }
 
     const SetupDocument& document() const { return m_hooks.document(); }
-    shown::ShowOptions displayOptions() const { return m_hooks.displayOptions(); }
+    compare::ShowOptions displayOptions() const { return m_hooks.displayOptions(); }
     SetupPlace place() const { return m_hooks.place(); }
     void applyEdit(const SetupContent& content, const QString& name) { m_hooks.applyEdit(content, name); }
     void compareWith(const SetupDocument& other, const QString& title) { m_hooks.compareWith(other, title); }
-    const shown::ShownSetup& shownSetup() const { return m_hooks.shownSetup(); }
+    const compare::ShownSetup& shownSetup() const { return m_hooks.shownSetup(); }
     void runGuarded(const std::function<void()>& handler) { m_hooks.runGuarded(handler); }
     void openFile(const QString& path) { m_hooks.openFile(path); }
     void notesWritten(const QString& path) { m_hooks.notesWritten(path); }
@@ -92,7 +92,7 @@ public:
 signals:
     // A user action, an undo or a redo has run and the main window shows the document it left, as setup
     // says (the same value shownSetup() gives).
-    void setupShown(const tw::shown::ShownSetup& setup);
+    void setupShown(const tw::compare::ShownSetup& setup);
     // A file became the document (Open, a dropped file, the library's Open).
     void setupOpened(const QString& path);
     // Save, Save As or Copy To Track wrote bytes to path.

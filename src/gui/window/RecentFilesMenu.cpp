@@ -26,7 +26,7 @@ RecentFilesMenu::RecentFilesMenu(QMenu& fileMenu, QAction* before, QString progr
 
 void RecentFilesMenu::remember(const QString& path)
 {
-    install::writeRecentFiles(m_programDir, install::withRecentFile(install::readRecentFiles(m_programDir), path));
+    settings::writeRecentFiles(m_programDir, settings::withRecentFile(settings::readRecentFiles(m_programDir), path));
 }
 
 void RecentFilesMenu::choose(const QString& path)
@@ -35,9 +35,9 @@ void RecentFilesMenu::choose(const QString& path)
         m_open(path);
         return;
     }
-    QStringList files = install::readRecentFiles(m_programDir);
+    QStringList files = settings::readRecentFiles(m_programDir);
     files.removeAll(path);
-    install::writeRecentFiles(m_programDir, files);
+    settings::writeRecentFiles(m_programDir, files);
     m_dialogs.message(QStringLiteral("The file %1 no longer exists.  It has been taken off the recent files.")
                           .arg(QDir::toNativeSeparators(path)),
                       MessageIcon::Information);
@@ -46,7 +46,7 @@ void RecentFilesMenu::choose(const QString& path)
 void RecentFilesMenu::fillMenu()
 {
     m_menu->clear();
-    const QStringList files = install::readRecentFiles(m_programDir);
+    const QStringList files = settings::readRecentFiles(m_programDir);
     if (files.isEmpty()) {
         m_menu->addAction(QStringLiteral("No Recent Files"))->setEnabled(false);
         return;
@@ -54,7 +54,7 @@ void RecentFilesMenu::fillMenu()
     for (int i = 0; i < files.size(); ++i) {
         const QString& path = files[i];
         // 1 to 9 and 0 for the tenth, so every entry has a key.
-        QString label = install::recentFileLabel(path).replace('&', QStringLiteral("&&"));
+        QString label = settings::recentFileLabel(path).replace('&', QStringLiteral("&&"));
         QAction* entry = m_menu->addAction(QStringLiteral("&%1 %2").arg((i + 1) % 10).arg(label));
         entry->setObjectName(QStringLiteral("MnuOpenRecent_%1").arg(i));
         entry->setStatusTip(QDir::toNativeSeparators(path));

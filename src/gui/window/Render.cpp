@@ -67,7 +67,7 @@ void render(const RenderTarget& target)
     showList(c.Combo6, catalogue::formulas(d.ModIndex), d.FormulaIndex);
     for (int index = 0; index < static_cast<int>(c.Combo1.size()); ++index)
         showList(c.Combo1[static_cast<size_t>(index)],
-                 editor::drivetrainItems(d.SetupData, d.GearData, editor::drivetrainList(index)),
+                 editing::drivetrainItems(d.SetupData, d.GearData, editing::drivetrainList(index)),
                  d.Drivetrain.position[static_cast<size_t>(index)]);
     {
         const QSignalBlocker block(c.AsymmetricCheck);

@@ -7,7 +7,7 @@
 
 namespace tw {
 
-inline shown::ShowOptions shownOptions(const FormState& state)
+inline compare::ShowOptions shownOptions(const FormState& state)
 {
     return {state.UnitsIndex, state.FineDisplayIndex, state.Locale};
 }

@@ -2,25 +2,25 @@
 
 namespace tw {
 
-const shown::ShownSetup& ShownSetupCache::update(const SetupDocument& document, const shown::ShowOptions& options)
+const compare::ShownSetup& ShownSetupCache::update(const SetupDocument& document, const compare::ShowOptions& options)
 {
     // Start-up sets its lists before the first setup is in place and marked as opened: nothing to show.
     if (&document.base() == &document) {
         m_hasBase = false;
-        m_shown = shown::ShownSetup{options, {}};
+        m_shown = compare::ShownSetup{options, {}};
         return m_shown;
     }
     if (!m_hasBase || !m_baseOf.sameBase(document) || !(m_baseOptions == options)) {
         m_baseOf = document;
         m_baseOptions = options;
-        m_base = shown::shownValues(document.base(), options);
+        m_base = compare::shownValues(document.base(), options);
         m_hasBase = true;
     }
-    std::vector<shown::ShownValue> rows =
+    std::vector<compare::ShownValue> rows =
         m_shown.values.empty() || !(m_shown.options == options)
-            ? shown::shownValues(document, options)
-            : shown::shownValuesAfter(document, m_shownOf, std::move(m_shown.values), options);
-    m_shown = shown::compareWithBase(std::move(rows), m_base, options);
+            ? compare::shownValues(document, options)
+            : compare::shownValuesAfter(document, m_shownOf, std::move(m_shown.values), options);
+    m_shown = compare::compareWithBase(std::move(rows), m_base, options);
     m_shownOf = document;
     return m_shown;
 }

@@ -13,15 +13,15 @@ namespace tw {
 class ShownSetupCache
 {
 public:
-    const shown::ShownSetup& update(const SetupDocument& document, const shown::ShowOptions& options);
-    const shown::ShownSetup& current() const { return m_shown; }
+    const compare::ShownSetup& update(const SetupDocument& document, const compare::ShowOptions& options);
+    const compare::ShownSetup& current() const { return m_shown; }
 
 private:
     SetupDocument m_baseOf; // holds the base the rows below were made from
-    shown::ShowOptions m_baseOptions;
-    std::vector<shown::ShownValue> m_base;
+    compare::ShowOptions m_baseOptions;
+    std::vector<compare::ShownValue> m_base;
     bool m_hasBase = false; // m_base holds rows of m_baseOf's base
-    shown::ShownSetup m_shown;
+    compare::ShownSetup m_shown;
     SetupContent m_shownOf; // the content m_shown's rows were made from
 };
 

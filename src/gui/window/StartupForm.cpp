@@ -66,7 +66,7 @@ StartupForm::StartupForm(Dialogs& dialogs, Platform& platform, QWidget* parent) 
         emit m_openSetup->comparisonAsked(other, title);
     };
     hooks.chooseOtherSetup = [this] { return m_handlers->opening.chooseOtherSetup(); };
-    hooks.shownSetup = [this]() -> const shown::ShownSetup& { return m_shown.current(); };
+    hooks.shownSetup = [this]() -> const compare::ShownSetup& { return m_shown.current(); };
     hooks.runGuarded = [this](const std::function<void()>& handler) { runUserHandler(*m_ctx, handler); };
     hooks.openFile = [this](const QString& path) {
         runUserAction(

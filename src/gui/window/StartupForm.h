@@ -63,11 +63,11 @@ public:
     void runUserAction(const QString& name, const std::function<void()>& action, ActionKind kind = ActionKind::Edit);
 
     // What the window shows now, as the last action, undo or redo left it.
-    const shown::ShownSetup& shownSetup() const { return m_shown.current(); }
+    const compare::ShownSetup& shownSetup() const { return m_shown.current(); }
 
 signals:
     // A user action, an undo or a redo has run and the window shows the document it left.
-    void documentShown(const shown::ShownSetup& setup);
+    void documentShown(const compare::ShownSetup& setup);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -23,13 +23,13 @@ void StepEditor::CmdDec_Click(int index)
 void StepEditor::step(int slot, bool up)
 {
     FormState& s = m_state;
-    const editor::EditFlags flags = editFlags(s);
+    const editing::EditFlags flags = editFlags(s);
     // The weight split belongs to the car itself, not to the engine entry a formula lends it.
     const float rearWeight =
-        charts::chassisConstant(charts::RearWeightFraction, s.Document.ChassisIndex, s.Document.ModIndex);
-    const editor::StepOutcome outcome =
-        editor::stepSlot(s.Document.SetupData, slot, up ? editor::StepDirection::Up : editor::StepDirection::Down,
-                         flags, s.Document.ModIndex, rearWeight);
+        engine::chassisConstant(engine::RearWeightFraction, s.Document.ChassisIndex, s.Document.ModIndex);
+    const editing::StepOutcome outcome =
+        editing::stepSlot(s.Document.SetupData, slot, up ? editing::StepDirection::Up : editing::StepDirection::Down,
+                          flags, s.Document.ModIndex, rearWeight);
     for (int label : outcome.valueLabels)
         m_display.RefreshSlotLabel(label);
     if (outcome.gearLabels)

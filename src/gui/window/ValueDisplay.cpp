@@ -17,10 +17,10 @@ namespace tw {
 namespace {
 
 // Writes a row's texts into its labels; the lists show their own entries.
-void showRow(FormControls& c, const shown::ShownValue& value)
+void showRow(FormControls& c, const compare::ShownValue& value)
 {
-    const std::vector<shown::ShownControl> controls =
-        shown::controlsOf(shown::windowQuantities()[static_cast<size_t>(value.quantity)]);
+    const std::vector<compare::ShownControl> controls =
+        compare::controlsOf(compare::windowQuantities()[static_cast<size_t>(value.quantity)]);
     for (size_t k = 0; k < controls.size(); ++k)
         if (auto* label = qobject_cast<QLabel*>(shownControl(c, controls[k])))
             label->setText(value.labels.value(static_cast<qsizetype>(k)));
@@ -36,24 +36,24 @@ void showGearRow(FormControls& c, int slot, bool shown)
 
 } // namespace
 
-shown::ShownValue ValueDisplay::shownRow(int quantity) const
+compare::ShownValue ValueDisplay::shownRow(int quantity) const
 {
-    return shown::shownValue(m_state.Document, quantity, shownOptions(m_state));
+    return compare::shownValue(m_state.Document, quantity, shownOptions(m_state));
 }
 
 QString ValueDisplay::FormatSlotValue(int slot) const
 {
-    return shownRow(shown::quantityOfSlot(slot)).text;
+    return shownRow(compare::quantityOfSlot(slot)).text;
 }
 
 void ValueDisplay::RefreshSlotLabel(int slot)
 {
-    showRow(m_controls, shownRow(shown::quantityOfSlot(slot)));
+    showRow(m_controls, shownRow(compare::quantityOfSlot(slot)));
 }
 
 void ValueDisplay::RefreshGearLabels(int slot)
 {
-    showRow(m_controls, shownRow(shown::quantityOfSlot(slot)));
+    showRow(m_controls, shownRow(compare::quantityOfSlot(slot)));
 }
 
 void ValueDisplay::RefreshOverallRatios()
@@ -65,27 +65,27 @@ void ValueDisplay::RefreshOverallRatios()
 void ValueDisplay::RefreshLockingPercentages()
 {
     for (bool power : {true, false})
-        showRow(m_controls, shownRow(shown::lockingQuantity(power)));
+        showRow(m_controls, shownRow(compare::lockingQuantity(power)));
 }
 
 void ValueDisplay::RefreshAllValues()
 {
     FormState& s = m_state;
     FormControls& c = m_controls;
-    for (const shown::ShownValue& value : shown::shownValues(s.Document, shownOptions(s))) {
+    for (const compare::ShownValue& value : compare::shownValues(s.Document, shownOptions(s))) {
         showRow(c, value);
-        const shown::Quantity& quantity = shown::windowQuantities()[static_cast<size_t>(value.quantity)];
-        if (quantity.kind == shown::QuantityKind::Gear)
+        const compare::Quantity& quantity = compare::windowQuantities()[static_cast<size_t>(value.quantity)];
+        if (quantity.kind == compare::QuantityKind::Gear)
             showGearRow(c, quantity.slot, value.shown);
     }
-    for (int k = 0; k < editor::UnitCaptionCount; ++k)
-        c.Label3[static_cast<size_t>(k)]->setText(editor::unitCaption(k, s.UnitsIndex));
+    for (int k = 0; k < editing::UnitCaptionCount; ++k)
+        c.Label3[static_cast<size_t>(k)]->setText(editing::unitCaption(k, s.UnitsIndex));
 }
 
 void ValueDisplay::ShowGearRows()
 {
     for (int slot = setupslots::FirstGearSetSlot; slot <= setupslots::LastGearSetSlot; ++slot)
-        showGearRow(m_controls, slot, shownRow(shown::quantityOfSlot(slot)).shown);
+        showGearRow(m_controls, slot, shownRow(compare::quantityOfSlot(slot)).shown);
 }
 
 void ValueDisplay::OptUnits_Click(int /*index*/)

@@ -35,7 +35,7 @@ public:
     void RefreshLockingPercentages();
 
 private:
-    shown::ShownValue shownRow(int quantity) const;
+    compare::ShownValue shownRow(int quantity) const;
 
     FormState& m_state;
     FormControls& m_controls;

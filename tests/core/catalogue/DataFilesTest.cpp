@@ -65,8 +65,8 @@ QStringList shownAndSaved(const QString& programDir)
         seen << QString("slot %1 = %2").arg(s).arg(std::bit_cast<quint32>(slotRow(table, s).Current), 8, 16);
     DrivetrainPositions positions;
     for (const setupslots::DrivetrainList& list : setupslots::DrivetrainLists) {
-        const QStringList items = editor::drivetrainItems(table, gears, list);
-        const int position = editor::drivetrainPosition(table, list, int(items.size()));
+        const QStringList items = editing::drivetrainItems(table, gears, list);
+        const int position = editing::drivetrainPosition(table, list, int(items.size()));
         positions.position[size_t(list.comboIndex)] = position;
         seen << QString("list %1 at %2 of %3").arg(list.comboIndex).arg(position).arg(items.join('|'));
     }

@@ -111,11 +111,11 @@ private slots:
     {
         QFETCH(int, mod);
         const ModTables t = loadTables(m_program.path(), mod);
-        for (int slot = 0; slot < editor::DisplaySlotCount; ++slot) {
+        for (int slot = 0; slot < editing::DisplaySlotCount; ++slot) {
             const SetupDataRow& row = slotRow(t.data.table, slot);
             const QString where = QString("slot %1, row %2").arg(slot).arg(setupslots::SlotRowMap[size_t(slot)]);
-            QVERIFY2(editor::stepDecimals(row.Step) <= editor::displayDecimals(slot, 0), qPrintable(where));
-            QVERIFY2(editor::stepDecimals(row.FineStep) <= editor::displayDecimals(slot, 1), qPrintable(where));
+            QVERIFY2(editing::stepDecimals(row.Step) <= editing::displayDecimals(slot, 0), qPrintable(where));
+            QVERIFY2(editing::stepDecimals(row.FineStep) <= editing::displayDecimals(slot, 1), qPrintable(where));
         }
     }
 
@@ -180,16 +180,16 @@ private slots:
         decodeIntoTable(image, table, t.gears, int16_t(mod));
 
         const int entry = EngineEntry(0, 0);
-        const float maxRpm = charts::chassisConstant(charts::MaxRpm, entry, mod);
-        const int gearCount = int(charts::chassisConstant(charts::GearCount, entry, mod));
-        const float radius = charts::TireRadius(int16_t(mod), entry);
+        const float maxRpm = engine::chassisConstant(engine::MaxRpm, entry, mod);
+        const int gearCount = int(engine::chassisConstant(engine::GearCount, entry, mod));
+        const float radius = engine::TireRadius(int16_t(mod), entry);
         const float differential = t.gears.ratio(int(slotRow(table, setupslots::DifferentialSlot).Current));
         std::vector<float> ratios, speeds;
         for (int gear = 0; gear < gearCount; ++gear) {
             ratios.push_back(t.gears.ratio(int(slotRow(table, setupslots::FirstGearSetSlot + gear).Current)));
-            speeds.push_back(maxRpm * charts::SpeedFactor(ratios.back(), differential, radius));
+            speeds.push_back(maxRpm * engine::SpeedFactor(ratios.back(), differential, radius));
         }
-        const float top = float(charts::TopSpeedTable(mod, 0));
+        const float top = float(engine::TopSpeedTable(mod, 0));
         const QString shown =
             QString("1st gear %1 mph, top gear %2 mph, top speed %3").arg(speeds.front()).arg(speeds.back()).arg(top);
         QVERIFY2(speeds.back() >= top && speeds.back() <= 1.15f * top, qPrintable(shown));

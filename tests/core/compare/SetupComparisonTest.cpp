@@ -9,7 +9,7 @@
 #include <QTest>
 
 using namespace tw;
-using namespace tw::shown;
+using namespace tw::compare;
 using namespace tw::test;
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QTest>
 
 using namespace tw;
-using namespace tw::shown;
+using namespace tw::compare;
 using namespace tw::test;
 
 namespace {

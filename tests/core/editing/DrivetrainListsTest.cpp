@@ -5,7 +5,7 @@
 #include <QTest>
 
 using namespace tw;
-using namespace tw::editor;
+using namespace tw::editing;
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <QTest>
 
 using namespace tw;
-using namespace tw::editor;
+using namespace tw::editing;
 
-Q_DECLARE_METATYPE(tw::editor::StepDirection)
-Q_DECLARE_METATYPE(tw::editor::EditOption)
-Q_DECLARE_METATYPE(tw::editor::EditFlags)
+Q_DECLARE_METATYPE(tw::editing::StepDirection)
+Q_DECLARE_METATYPE(tw::editing::EditOption)
+Q_DECLARE_METATYPE(tw::editing::EditFlags)
 
 namespace {
 

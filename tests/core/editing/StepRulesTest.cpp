@@ -6,9 +6,9 @@
 #include <QTest>
 
 using namespace tw;
-using namespace tw::editor;
+using namespace tw::editing;
 
-Q_DECLARE_METATYPE(tw::editor::StepDirection)
+Q_DECLARE_METATYPE(tw::editing::StepDirection)
 
 namespace {
 

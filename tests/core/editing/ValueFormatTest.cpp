@@ -6,7 +6,7 @@
 #include <QTest>
 
 using namespace tw;
-using namespace tw::editor;
+using namespace tw::editing;
 
 namespace {
 const QLocale usLocale(QLocale::English, QLocale::UnitedStates);
@@ -74,7 +74,7 @@ private slots:
     {
         QFETCH(float, step);
         QFETCH(int, decimals);
-        QCOMPARE(editor::stepDecimals(step), decimals);
+        QCOMPARE(editing::stepDecimals(step), decimals);
     }
 
     // A data file with steps finer than the table's decimals: the label shows what the step needs, so

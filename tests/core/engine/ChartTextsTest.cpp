@@ -8,7 +8,7 @@
 
 #include <QTest>
 
-using namespace tw::charts;
+using namespace tw::engine;
 
 namespace {
 

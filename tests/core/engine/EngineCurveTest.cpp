@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-using namespace tw::charts;
+using namespace tw::engine;
 
 namespace {
 

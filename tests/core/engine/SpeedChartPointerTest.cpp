@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-using namespace tw::charts;
+using namespace tw::engine;
 
 // The 1967 Lotus 49 (5 gears) in a 281 x 209 picture at scale 1 with 15 twips per pixel. Speeds: 0 mph at
 // x = 32, the axis end (220 mph, or 360 km/h) at 281 - 21 = 260, so 228 pixels for the whole axis. Rows:

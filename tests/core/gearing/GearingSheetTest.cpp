@@ -30,9 +30,9 @@ SetupContent default1967(const QString& programDir, int16_t chassis)
     setup.SetupText = data.text;
     catalogue::loadGearData(programDir, 0, setup.GearData);
     decodeIntoTable(setup.Image, setup.SetupData, setup.GearData, 0);
-    const setupslots::DrivetrainList& list = editor::drivetrainList(0);
-    const int items = static_cast<int>(editor::drivetrainItems(setup.SetupData, setup.GearData, list).size());
-    setup.Drivetrain.position[0] = editor::drivetrainPosition(setup.SetupData, list, items);
+    const setupslots::DrivetrainList& list = editing::drivetrainList(0);
+    const int items = static_cast<int>(editing::drivetrainItems(setup.SetupData, setup.GearData, list).size());
+    setup.Drivetrain.position[0] = editing::drivetrainPosition(setup.SetupData, list, items);
     return setup;
 }
 
@@ -47,10 +47,10 @@ QString textOf(const SetupContent& setup, bool metric)
 }
 
 // A curve with its points every 200 rpm from firstRpm and the torque that torqueOf gives at each.
-template <typename TorqueOf> charts::EngineCurve curveOf(float firstRpm, TorqueOf torqueOf)
+template <typename TorqueOf> engine::EngineCurve curveOf(float firstRpm, TorqueOf torqueOf)
 {
-    charts::EngineCurve curve{};
-    for (int r = 0; r < charts::EngineCurveRows; ++r) {
+    engine::EngineCurve curve{};
+    for (int r = 0; r < engine::EngineCurveRows; ++r) {
         const float rpm = firstRpm + 200.0f * r;
         curve[size_t(r)] = {rpm, 0.0f, torqueOf(rpm)};
     }
@@ -190,15 +190,15 @@ private slots:
     void upshiftAtMaxRpmWhenThisGearPullsHarderThroughout()
     {
         // Flat torque: this gear's larger ratio always wins.
-        const charts::EngineCurve flat = curveOf(0, [](float) { return 200.0f; });
+        const engine::EngineCurve flat = curveOf(0, [](float) { return 200.0f; });
         QCOMPARE(bestUpshift(flat, 9000, 4.0f, 3.0f).shiftAt, 9000);
         QCOMPARE(bestUpshift(flat, 9000, 4.0f, 3.0f).dropTo, 6750);
         // The peak lies above MaxRpm: no rpm to search.
-        const charts::EngineCurve rising = curveOf(0, [](float rpm) { return rpm; });
+        const engine::EngineCurve rising = curveOf(0, [](float rpm) { return rpm; });
         QCOMPARE(bestUpshift(rising, 9000, 4.0f, 3.9f).shiftAt, 9000);
         // Torque falling from its peak at 6000 rpm: 4 x (12000 - r) <= 3.2 x (0.8 r) from r = 7317.1, so 7320
         // on the grid (7310 gives 18760 > 18713.6), dropping to 0.8 x 7320 = 5856 -> 5860.
-        const charts::EngineCurve peaked = curveOf(0, [](float rpm) { return rpm <= 6000 ? rpm : 12000 - rpm; });
+        const engine::EngineCurve peaked = curveOf(0, [](float rpm) { return rpm <= 6000 ? rpm : 12000 - rpm; });
         QCOMPARE(bestUpshift(peaked, 9000, 4.0f, 3.2f).shiftAt, 7320);
         QCOMPARE(bestUpshift(peaked, 9000, 4.0f, 3.2f).dropTo, 5860);
     }
@@ -208,20 +208,20 @@ private slots:
     // rows 1..44 (200..8800 rpm), whose peak is at 6400 rpm beside the 190 psi point at 6500.
     void upshiftsReadTheTorqueChartsCurve()
     {
-        charts::EngineCurve curve{};
-        QVERIFY(charts::ComputeEngineCurve(2, 0, 0, curve));
-        QVERIFY(curve[70][charts::CurveTorque] > 7000);
-        const charts::CurveTable drawn = torqueChartCurve(curve, 8700);
+        engine::EngineCurve curve{};
+        QVERIFY(engine::ComputeEngineCurve(2, 0, 0, curve));
+        QVERIFY(curve[70][engine::CurveTorque] > 7000);
+        const engine::CurveTable drawn = torqueChartCurve(curve, 8700);
         QCOMPARE(drawn.size(), size_t(44));
-        QCOMPARE(drawn.front()[charts::CurveRpm], 200.0f);
-        QCOMPARE(drawn.back()[charts::CurveRpm], 8800.0f);
+        QCOMPARE(drawn.front()[engine::CurveRpm], 200.0f);
+        QCOMPARE(drawn.back()[engine::CurveRpm], 8800.0f);
         const int shiftAt = bestUpshift(drawn, 8700, 4.0f, 3.8f).shiftAt;
         QVERIFY2(shiftAt >= 6400 && shiftAt < 8700, qPrintable(QString::number(shiftAt)));
     }
 
     void torqueIsJoinedLinearlyAndZeroOffTheCurve()
     {
-        const charts::EngineCurve curve = curveOf(1000, [](float rpm) { return rpm / 10; });
+        const engine::EngineCurve curve = curveOf(1000, [](float rpm) { return rpm / 10; });
         QCOMPARE(torqueAt(curve, 999.9), 0.0);
         QCOMPARE(torqueAt(curve, 1000), 100.0);
         QCOMPARE(torqueAt(curve, 1250), 125.0);

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-using namespace tw::install;
+using namespace tw::settings;
 
 // The manual is shown byte for byte in the help window, so its form and the messages it quotes matter.
 class ManualTest : public QObject

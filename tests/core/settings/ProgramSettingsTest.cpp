@@ -11,11 +11,11 @@
 #include <QTest>
 
 using namespace tw;
-using namespace tw::install;
+using namespace tw::settings;
 
-Q_DECLARE_METATYPE(tw::install::ProgramSettings)
+Q_DECLARE_METATYPE(tw::settings::ProgramSettings)
 
-namespace tw::install {
+namespace tw::settings {
 char* toString(const ProgramSettings& s)
 {
     QStringList numbers;
@@ -24,7 +24,7 @@ char* toString(const ProgramSettings& s)
         numbers << QString::number(v);
     return qstrdup(qPrintable(s.selectedInstall + " | " + numbers.join(',') + " | " + s.installs.join(" ; ")));
 }
-} // namespace tw::install
+} // namespace tw::settings
 
 namespace {
 

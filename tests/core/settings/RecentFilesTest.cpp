@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace tw::install;
+using namespace tw::settings;
 
 class RecentFilesTest : public QObject
 {

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QTest>
 
-using namespace tw::install;
+using namespace tw::settings;
 
 class SetupDirectoriesTest : public QObject
 {

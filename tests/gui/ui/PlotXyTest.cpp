@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-using namespace tw::charts;
+using namespace tw::engine;
 
 namespace {
 

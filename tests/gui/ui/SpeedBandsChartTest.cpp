@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-using namespace tw::charts;
+using namespace tw::engine;
 
 namespace {
 

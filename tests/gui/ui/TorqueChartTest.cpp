@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-using namespace tw::charts;
+using namespace tw::engine;
 
 class TorqueChartTest : public QObject
 {

@@ -53,33 +53,33 @@ QList<QRect> geometries(QWidget& window)
     return all;
 }
 
-QString shownText(const FormControls& c, const shown::Quantity& quantity)
+QString shownText(const FormControls& c, const compare::Quantity& quantity)
 {
     const auto slot = static_cast<size_t>(quantity.slot);
     switch (quantity.kind) {
-    case shown::QuantityKind::Slot:
+    case compare::QuantityKind::Slot:
         return c.Label1[slot]->text();
-    case shown::QuantityKind::Gear:
+    case compare::QuantityKind::Gear:
         return c.Label1[slot]->text() + "  " + c.Label2[slot]->text();
-    case shown::QuantityKind::Differential:
-    case shown::QuantityKind::PowerAngle:
-    case shown::QuantityKind::CoastAngle:
-    case shown::QuantityKind::Clutches: {
-        const int combo = quantity.kind == shown::QuantityKind::Differential ? 0
-                          : quantity.kind == shown::QuantityKind::PowerAngle ? 1
-                          : quantity.kind == shown::QuantityKind::CoastAngle ? 2
-                                                                             : 3;
+    case compare::QuantityKind::Differential:
+    case compare::QuantityKind::PowerAngle:
+    case compare::QuantityKind::CoastAngle:
+    case compare::QuantityKind::Clutches: {
+        const int combo = quantity.kind == compare::QuantityKind::Differential ? 0
+                          : quantity.kind == compare::QuantityKind::PowerAngle ? 1
+                          : quantity.kind == compare::QuantityKind::CoastAngle ? 2
+                                                                               : 3;
         return c.Combo1[size_t(combo)]->currentText().trimmed();
     }
-    case shown::QuantityKind::PowerLocking:
+    case compare::QuantityKind::PowerLocking:
         return c.Label2[50]->text();
-    case shown::QuantityKind::CoastLocking:
+    case compare::QuantityKind::CoastLocking:
         return c.Label2[49]->text();
-    case shown::QuantityKind::Mod:
+    case compare::QuantityKind::Mod:
         return c.Combo2->currentText();
-    case shown::QuantityKind::Chassis:
+    case compare::QuantityKind::Chassis:
         return c.Combo3->currentText();
-    case shown::QuantityKind::Formula:
+    case compare::QuantityKind::Formula:
         return c.Combo6->currentText().trimmed();
     }
     return QString();
@@ -168,18 +168,19 @@ private slots:
         EditorWindow w({.mod = static_cast<int16_t>(mod)});
         w.metric(metric);
         EditorWindow::setBox(w.controls().FineCheck, fine);
-        const std::vector<shown::ShownValue> values = shown::shownValues(w.state().Document, shownOptions(w.state()));
+        const std::vector<compare::ShownValue> values =
+            compare::shownValues(w.state().Document, shownOptions(w.state()));
         int compared = 0;
-        for (const shown::ShownValue& value : values) {
-            const shown::Quantity& quantity = shown::windowQuantities()[size_t(value.quantity)];
+        for (const compare::ShownValue& value : values) {
+            const compare::Quantity& quantity = compare::windowQuantities()[size_t(value.quantity)];
             QCOMPARE(shownText(w.controls(), quantity), value.text);
-            if (quantity.kind == shown::QuantityKind::Slot || quantity.kind == shown::QuantityKind::Gear) {
+            if (quantity.kind == compare::QuantityKind::Slot || quantity.kind == compare::QuantityKind::Gear) {
                 QWidget* label = w.controls().Label1[size_t(quantity.slot)];
                 QCOMPARE(label->isVisibleTo(w.form.get()), value.shown);
             }
             ++compared;
         }
-        QCOMPARE(compared, int(shown::windowQuantities().size()));
+        QCOMPARE(compared, int(compare::windowQuantities().size()));
     }
 };
 

@@ -209,8 +209,8 @@ private slots:
         CompareWindow* window = compareWith(w, path, FileWindow::ModYearAnswer{ModYearDialog::NewFormat, 3});
         QVERIFY(window);
         QCOMPARE(cell(*window, "Mod", ComparisonModel::OtherColumn), QString("1969"));
-        QCOMPARE(cell(*window, "Rear Wing, deg", ComparisonModel::MineColumn), shown::NotShownText);
-        QVERIFY(!shown::isTakeable(window->model()->comparison().rows[size_t(rowOf(*window, "Rear Wing, deg"))]));
+        QCOMPARE(cell(*window, "Rear Wing, deg", ComparisonModel::MineColumn), compare::NotShownText);
+        QVERIFY(!compare::isTakeable(window->model()->comparison().rows[size_t(rowOf(*window, "Rear Wing, deg"))]));
         // The 1969 gear sets are not in the 1967 gear table.
         window->useAllButton()->click();
         QCOMPARE(w.dialogs().messages.size(), 1);

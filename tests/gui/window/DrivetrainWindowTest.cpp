@@ -60,7 +60,7 @@ private slots:
     {
         EditorWindow w;
         w.setRow(setupslots::ClutchesSlot, 9.f, 0.f, 6.f, 1.f, 1.f);
-        QVERIFY_THROWS_EXCEPTION(editor::DrivetrainSelectionError,
+        QVERIFY_THROWS_EXCEPTION(editing::DrivetrainSelectionError,
                                  w.form->context().drivetrain->FillDrivetrainSelectors());
         QCOMPARE(w.controls().Combo1[3]->count(), 7);
     }
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(w.current(setupslots::DifferentialSlot), float(lo + p));
         for (int slot = setupslots::FirstGearSetSlot; slot <= setupslots::LastGearSetSlot; ++slot)
             QCOMPARE(w.ratio(slot)->text(),
-                     editor::overallRatioText(w.state().Document.SetupData, w.state().Document.GearData, slot, p));
+                     editing::overallRatioText(w.state().Document.SetupData, w.state().Document.GearData, slot, p));
         QVERIFY(w.ratio(42)->text() != QStringLiteral("#"));
         QCOMPARE(w.ratio(50)->text(), QStringLiteral("#"));
         QCOMPARE(w.traced("DrawSpeedBandsChart"), 1);

@@ -55,8 +55,8 @@ private slots:
                 true, fileops::messages::replaceReport(reportPath(dir, w.state().Document.SetupFileName)));
         } else {
             dir = w.h.program.path();
-            name = install::SettingsFileName;
-            message = install::notSavedMessage(dir);
+            name = settings::SettingsFileName;
+            message = settings::notSavedMessage(dir);
             w.dialogs().expectSaveChanges(SaveChoice::DontSave);
         }
         w.controls().CmdInc[0]->click();

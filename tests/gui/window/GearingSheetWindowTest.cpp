@@ -193,7 +193,7 @@ private slots:
         QVERIFY(expected);
         QVERIFY2(QRegularExpression("^Gear 1, \\d+\\.\\d mph$").match(*expected).hasMatch(), qPrintable(*expected));
         QCOMPARE(tipAt(inRow1), *expected);
-        QCOMPARE(tipAt(QPoint(2, 2)), charts::SpeedChartToolTip);
+        QCOMPARE(tipAt(QPoint(2, 2)), engine::SpeedChartToolTip);
         QToolTip::hideText();
     }
 };

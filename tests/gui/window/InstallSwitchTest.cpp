@@ -48,7 +48,7 @@ public:
         for (int i = 1; i < count; ++i)
             m_more.push_back(std::make_unique<TempInstallation>(QStringList{"kvo.exe", "kvoc65.exe"},
                                                                 QStringList{"Player" + QString::number(i)}));
-        install::ProgramSettings settings;
+        settings::ProgramSettings settings;
         settings.selectedInstall = h.installation.path();
         settings.installs = paths();
         settings.ModIndex = 3;
@@ -58,7 +58,7 @@ public:
         settings.TrackIndex = 2;
         settings.UnitsIndex = 1;
         settings.longFormat = true;
-        install::saveProgramSettingsFile(h.program.path(), settings);
+        settings::saveProgramSettingsFile(h.program.path(), settings);
         h.start();
     }
     QStringList paths() const
@@ -100,7 +100,7 @@ class InstallSwitchTest : public QObject
         QCOMPARE(int(s.TrackIndex), 0);
         QCOMPARE(int(s.UnitsIndex), 0);
         QVERIFY(c.OptUnits[0]->isChecked());
-        QCOMPARE(entries(c.Combo4).value(0), install::listPlayers(dir).value(0));
+        QCOMPARE(entries(c.Combo4).value(0), settings::listPlayers(dir).value(0));
         QCOMPARE(s.Document.SetupFileName, QString("67 Tunewright Default.kvdef"));
         QCOMPARE(s.Document.Image.bytes(), w.h.program.read("67 Tunewright Default.kvdef"));
         // The other installation's default is a new document: nothing to save yet, no past to undo.

@@ -104,7 +104,7 @@ private slots:
         QFETCH(SaveChoice, choice);
         QFETCH(bool, ends);
         FileWindow w({.chassis = 2, .formula = 1, .player = 1});
-        const QString settingsPath = install::settingsFilePath(w.h.program.path());
+        const QString settingsPath = settings::settingsFilePath(w.h.program.path());
         QFile::remove(settingsPath);
         if (changed) {
             w.controls().CmdInc[0]->click();
@@ -135,7 +135,7 @@ private slots:
             return;
         }
         QCOMPARE(QDir(paths::directoryOf(savedAs)).entryList({"kept.*"}).size(), choice == SaveChoice::Save ? 1 : 0);
-        const install::ProgramSettings saved = install::parseProgramSettings(readFile(settingsPath));
+        const settings::ProgramSettings saved = settings::parseProgramSettings(readFile(settingsPath));
         QCOMPARE(saved.ChassisIndex, int16_t(2));
         QCOMPARE(saved.FormulaIndex, int16_t(1));
         QCOMPARE(saved.PlayerIndex, int16_t(1));

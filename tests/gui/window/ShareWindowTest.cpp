@@ -284,7 +284,7 @@ private slots:
                                         "File: race.ga1", "Notes"})
             QVERIFY2(text.contains(expected), qPrintable(expected));
         const SetupDocument& document = w.state().Document;
-        for (const shown::ShownValue& value : shown::shownValues(document, w.form().openSetup().displayOptions())) {
+        for (const compare::ShownValue& value : compare::shownValues(document, w.form().openSetup().displayOptions())) {
             if (!value.shown)
                 continue;
             // The corners' captions head a table's rows and columns.

@@ -38,38 +38,38 @@ QList<Row> windowRows(FileWindow& w)
         return control->accessibleDescription().section(QStringLiteral(", changed, was "), 0, 0);
     };
     QList<Row> rows;
-    for (const shown::Quantity& q : shown::windowQuantities()) {
+    for (const compare::Quantity& q : compare::windowQuantities()) {
         const auto slot = static_cast<size_t>(q.slot);
         switch (q.kind) {
-        case shown::QuantityKind::Slot:
+        case compare::QuantityKind::Slot:
             if (c.Label1[slot]->isVisibleTo(&w.form()))
                 rows << Row{captionOf(c.Label1[slot]), c.Label1[slot]->text()};
             break;
-        case shown::QuantityKind::Gear:
+        case compare::QuantityKind::Gear:
             if (c.Label1[slot]->isVisibleTo(&w.form()))
                 rows << Row{captionOf(c.Label1[slot]), c.Label1[slot]->text() + "  " + c.Label2[slot]->text()};
             break;
-        case shown::QuantityKind::Differential:
-        case shown::QuantityKind::PowerAngle:
-        case shown::QuantityKind::CoastAngle:
-        case shown::QuantityKind::Clutches: {
-            const int combo = int(q.kind) - int(shown::QuantityKind::Differential);
+        case compare::QuantityKind::Differential:
+        case compare::QuantityKind::PowerAngle:
+        case compare::QuantityKind::CoastAngle:
+        case compare::QuantityKind::Clutches: {
+            const int combo = int(q.kind) - int(compare::QuantityKind::Differential);
             rows << Row{captionOf(c.Combo1[size_t(combo)]), c.Combo1[size_t(combo)]->currentText().trimmed()};
             break;
         }
-        case shown::QuantityKind::PowerLocking:
+        case compare::QuantityKind::PowerLocking:
             rows << Row{captionOf(c.Label2[50]), c.Label2[50]->text()};
             break;
-        case shown::QuantityKind::CoastLocking:
+        case compare::QuantityKind::CoastLocking:
             rows << Row{captionOf(c.Label2[49]), c.Label2[49]->text()};
             break;
-        case shown::QuantityKind::Mod:
+        case compare::QuantityKind::Mod:
             rows << Row{"Mod", c.Combo2->currentText()};
             break;
-        case shown::QuantityKind::Chassis:
+        case compare::QuantityKind::Chassis:
             rows << Row{"Chassis", c.Combo3->currentText()};
             break;
-        case shown::QuantityKind::Formula:
+        case compare::QuantityKind::Formula:
             rows << Row{"Formula", c.Combo6->currentText().trimmed()};
             break;
         }
@@ -82,7 +82,7 @@ QList<Row> compareRows(FileWindow& w)
     w.form().openSetup().compareWith(w.state().Document, "same");
     const QList<CompareWindow*> windows = w.form().findChildren<CompareWindow*>();
     QList<Row> rows;
-    for (const shown::ComparedRow& row : windows.first()->model()->comparison().rows)
+    for (const compare::ComparedRow& row : windows.first()->model()->comparison().rows)
         if (row.mineShown)
             rows << Row{row.caption, row.mine};
     return rows;

@@ -166,7 +166,7 @@ private slots:
     {
         EditorWindow w;
         w.startTrace();
-        const int q = *editor::differentialRow(w.state().Document.SetupData, w.controls().Combo1[0]->currentIndex());
+        const int q = *editing::differentialRow(w.state().Document.SetupData, w.controls().Combo1[0]->currentIndex());
         setGear(w.state().Document.GearData, q, "9/36", "4.0");
         setGear(w.state().Document.GearData, 11, "11/38", "3.444");
         w.setRow(42, 10.f, 0.f, 11.f, 1.f, 0.25f);
