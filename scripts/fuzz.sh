@@ -33,9 +33,9 @@ run() {
     fi
 }
 
-# Two lanes side by side, each led by one of the two slow targets.
+# Two lanes side by side, each led by one of the two slow targets; every target runs in one of them.
 status=0
-(run "${targets[0]}" && run "${targets[3]}") &
+(run "${targets[0]}" && run "${targets[3]}" && run "${targets[5]}") &
 lane=$!
 (run "${targets[1]}" && run "${targets[2]}" && run "${targets[4]}") || status=1
 wait "$lane" || status=1
