@@ -1,5 +1,6 @@
 #include "cli/DisplayOptions.h"
 #include "cli/JsonOutput.h"
+#include "cli/PerFileOutput.h"
 #include "cli/Subcommand.h"
 
 #include "core/gearing/GearingSheet.h"
@@ -19,7 +20,7 @@ template <typename T> QJsonValue orNull(const std::optional<T>& value)
     return value ? QJsonValue(storedNumber(static_cast<double>(*value))) : QJsonValue(QJsonValue::Null);
 }
 
-QByteArray jsonOf(const QString& path, const gearing::GearingSheet& sheet)
+QJsonObject jsonOf(const gearing::GearingSheet& sheet)
 {
     QJsonArray gears;
     for (const gearing::GearingRow& row : sheet.gears) {
@@ -36,40 +37,29 @@ QByteArray jsonOf(const QString& path, const gearing::GearingSheet& sheet)
                                  {QStringLiteral("drop_to"), orNull(row.dropTo)},
                                  {QStringLiteral("speed_at_shift"), orNull(row.speedAtShift)}});
     }
-    return jsonLine({{QStringLiteral("file"), path},
-                     {QStringLiteral("mod"), sheet.modName},
-                     {QStringLiteral("chassis"), sheet.chassisName},
-                     {QStringLiteral("formula"), sheet.formulaName.trimmed()},
-                     {QStringLiteral("max_rpm"), storedNumber(sheet.maxRpm)},
-                     {QStringLiteral("speed_unit"), sheet.metric ? QStringLiteral("km/h") : QStringLiteral("mph")},
-                     {QStringLiteral("gears"), gears}});
+    return QJsonObject{{QStringLiteral("mod"), sheet.modName},
+                       {QStringLiteral("chassis"), sheet.chassisName},
+                       {QStringLiteral("formula"), sheet.formulaName.trimmed()},
+                       {QStringLiteral("max_rpm"), storedNumber(sheet.maxRpm)},
+                       {QStringLiteral("speed_unit"), sheet.metric ? QStringLiteral("km/h") : QStringLiteral("mph")},
+                       {QStringLiteral("gears"), gears}};
 }
 
 int runGears(CliSession& session, const QCommandLineParser& parser, const QStringList& files)
 {
     const bool metric = metricChosen(parser);
-    const QLocale c = QLocale::c();
-    bool first = true;
-    for (const QString& path : files) {
-        const std::optional<SetupDocument> document = session.open(path);
-        if (!document)
-            continue;
-        const gearing::GearingSheet sheet = gearing::computeGearingSheet(*document, metric);
-        if (jsonChosen(parser)) {
-            session.write(jsonOf(path, sheet));
-            continue;
-        }
-        // As show does: a title over each file's sheet once there are several.
-        if (files.size() > 1) {
-            if (!first)
-                session.print(QString());
-            session.print(QStringLiteral("==> %1 <==").arg(path));
-        }
-        first = false;
-        session.print(gearing::gearingSheetCaption(sheet, c));
-        session.write(gearing::gearingSheetTable(sheet, c).toUtf8());
-    }
-    return session.status();
+    return printPerFile(
+        session, parser, files,
+        [metric](const SetupDocument& document) {
+            const QLocale c = QLocale::c();
+            const gearing::GearingSheet sheet = gearing::computeGearingSheet(document, metric);
+            // The table ends each of its lines with a line end.
+            QStringList lines = gearing::gearingSheetTable(sheet, c).split('\n');
+            lines.removeLast();
+            lines.prepend(gearing::gearingSheetCaption(sheet, c));
+            return lines;
+        },
+        [metric](const SetupDocument& document) { return jsonOf(gearing::computeGearingSheet(document, metric)); });
 }
 
 } // namespace

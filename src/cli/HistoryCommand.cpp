@@ -1,6 +1,7 @@
 #include "cli/CliConventions.h"
 #include "cli/DisplayOptions.h"
 #include "cli/HistoryStore.h"
+#include "cli/JsonOutput.h"
 #include "cli/OutputDirectory.h"
 #include "cli/Subcommand.h"
 
@@ -11,7 +12,6 @@
 #include "core/platform/Paths.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace tw::cli {
@@ -81,9 +81,7 @@ int listVersions(CliSession& session, history::HistoryDatabase& db, const QStrin
         QJsonArray list;
         for (const history::Version& v : versions)
             list.append(jsonOf(v));
-        session.write(QJsonDocument(QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("versions"), list}})
-                          .toJson(QJsonDocument::Compact) +
-                      '\n');
+        session.write(jsonLine({{QStringLiteral("file"), file}, {QStringLiteral("versions"), list}}));
         return ExitOk;
     }
     for (const history::Version& v : versions)

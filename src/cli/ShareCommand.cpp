@@ -1,3 +1,4 @@
+#include "cli/JsonOutput.h"
 #include "cli/OutputDirectory.h"
 #include "cli/Subcommand.h"
 
@@ -7,7 +8,6 @@
 #include "core/setup/SetupFile.h"
 #include "core/sharing/ShareCode.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace tw::cli {
@@ -22,11 +22,6 @@ QJsonObject carOf(const sharing::SharedSetup& setup)
             {QStringLiteral("chassis"), catalogue::chassisName(setup.mod, setup.chassis)},
             {QStringLiteral("formula"), catalogue::formulas(setup.mod).value(setup.formula).trimmed()},
             {QStringLiteral("name"), setup.fileName}};
-}
-
-QByteArray jsonLine(QJsonObject object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
 int runShare(CliSession& session, const QCommandLineParser& parser, const QStringList& files)

@@ -1,5 +1,6 @@
 #include "cli/DisplayOptions.h"
 #include "cli/JsonOutput.h"
+#include "cli/PerFileOutput.h"
 #include "cli/Subcommand.h"
 
 #include "core/compare/ShownValues.h"
@@ -11,42 +12,30 @@ namespace tw::cli {
 
 namespace {
 
-QByteArray jsonOf(const QString& path, const std::vector<compare::ShownValue>& values)
+QJsonArray shownRowsJson(const std::vector<compare::ShownValue>& values)
 {
     QJsonArray rows;
     for (const compare::ShownValue& value : values)
         if (value.shown)
             rows.append(shownValueJson(value));
-    return jsonLine({{QStringLiteral("file"), path}, {QStringLiteral("values"), rows}});
+    return rows;
 }
 
 int runShow(CliSession& session, const QCommandLineParser& parser, const QStringList& files)
 {
     const compare::ShowOptions options = displayChoice(parser);
-    const bool json = jsonChosen(parser);
-    bool first = true;
-    for (const QString& path : files) {
-        const std::optional<SetupDocument> document = session.open(path);
-        if (!document)
-            continue;
-        const std::vector<compare::ShownValue> values = compare::shownValues(*document, options);
-        if (json) {
-            session.write(jsonOf(path, values));
-            continue;
-        }
-        // As head does: a title over each file's lines once there are several.
-        if (files.size() > 1) {
-            if (!first)
-                session.print(QString());
-            session.print(QStringLiteral("==> %1 <==").arg(path));
-        }
-        first = false;
-        for (const compare::ShownValue& value : values)
-            if (value.shown)
-                // A formula's name ends in a blank in the mod's table.
-                session.print(value.caption + QStringLiteral(": ") + value.text.trimmed());
-    }
-    return session.status();
+    return printPerFile(
+        session, parser, files,
+        [&options](const SetupDocument& document) {
+            QStringList lines;
+            for (const compare::ShownValue& value : compare::shownValues(document, options))
+                if (value.shown)
+                    lines << value.caption + QStringLiteral(": ") + value.text.trimmed();
+            return lines;
+        },
+        [&options](const SetupDocument& document) {
+            return QJsonObject{{QStringLiteral("values"), shownRowsJson(compare::shownValues(document, options))}};
+        });
 }
 
 } // namespace

@@ -240,10 +240,10 @@ std::vector<Version> HistoryDatabase::versions(const FileKey& file)
     return list;
 }
 
-std::optional<Version> HistoryDatabase::version(qint64 id)
+std::optional<QSqlQuery> HistoryDatabase::versionRow(qint64 id, const QString& columns)
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("SELECT %1 FROM versions WHERE id = ?").arg(QLatin1String(VersionColumns)));
+    q.prepare(QStringLiteral("SELECT %1 FROM versions WHERE id = ?").arg(columns));
     q.addBindValue(id);
     if (!q.exec()) {
         fail(reasonOf(q.lastError()));
@@ -253,23 +253,19 @@ std::optional<Version> HistoryDatabase::version(qint64 id)
         fail(QStringLiteral("no version %1").arg(id));
         return std::nullopt;
     }
-    return versionOf(q);
+    return q;
+}
+
+std::optional<Version> HistoryDatabase::version(qint64 id)
+{
+    const std::optional<QSqlQuery> row = versionRow(id, QLatin1String(VersionColumns));
+    return row ? std::optional<Version>(versionOf(*row)) : std::nullopt;
 }
 
 std::optional<QByteArray> HistoryDatabase::bytes(qint64 id)
 {
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("SELECT bytes FROM versions WHERE id = ?"));
-    q.addBindValue(id);
-    if (!q.exec()) {
-        fail(reasonOf(q.lastError()));
-        return std::nullopt;
-    }
-    if (!q.next()) {
-        fail(QStringLiteral("no version %1").arg(id));
-        return std::nullopt;
-    }
-    return q.value(0).toByteArray();
+    const std::optional<QSqlQuery> row = versionRow(id, QStringLiteral("bytes"));
+    return row ? std::optional<QByteArray>(row->value(0).toByteArray()) : std::nullopt;
 }
 
 std::optional<HistoryDatabase::Latest> HistoryDatabase::latest(const FileKey& file)

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -120,6 +121,9 @@ private:
     bool prepare();
     bool fail(const QString& reason);
     bool setText(qint64 id, const char* column, const QString& text);
+    // The version's row with the columns named, read to its first row; nothing (and the error) when the
+    // query fails or no version has the id.
+    std::optional<QSqlQuery> versionRow(qint64 id, const QString& columns);
 
     QString m_path;
     QString m_connection;
