@@ -2,6 +2,7 @@
 // default setups, its standard output and error and its exit status, for every subcommand; batches with
 // bad files in the middle; the mod-year case with and without --mod; usage errors; and writes that fail
 // without leaving a partial file.
+#include "common/CliProcess.h"
 #include "common/OpenedSetups.h"
 #include "common/SpecialFiles.h"
 #include "common/TestRegistry.h"
@@ -34,23 +35,7 @@ using namespace tw::test;
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run cli(const QStringList& arguments, const QString& workingDir)
-{
-    QProcess process;
-    process.setWorkingDirectory(workingDir);
-    process.start(QStringLiteral(TW_BUILD_PROGRAM_DIR "/tunewright-cli"), arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        qFatal("tunewright-cli did not finish");
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
+using Run = CliRun;
 
 QByteArray withFloat(QByteArray bytes, int offset, float value)
 {
@@ -80,7 +65,7 @@ class CliTest : public QObject
     QByteArray m_1967; // a short file of a shared code: the mod-year question
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
-    Run run(const QStringList& arguments) const { return cli(arguments, m_dir.path()); }
+    Run run(const QStringList& arguments) const { return runCli(arguments, m_dir.path()); }
 
 private slots:
     void initTestCase()

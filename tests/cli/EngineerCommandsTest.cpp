@@ -1,34 +1,18 @@
 // fuel, numbers and clinic as a script runs them: the usage errors that end with status 2 and nothing on
 // standard output, and the JSON objects of numbers and clinic.
+#include "common/CliProcess.h"
 #include "common/OpenedSetups.h"
 #include "common/TestRegistry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tw;
 
 namespace {
-
-struct Ran
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Ran runCli(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(TW_BUILD_PROGRAM_DIR "/tunewright-cli"), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        qFatal("tunewright-cli did not finish");
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 } // namespace
 
@@ -84,26 +68,27 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
-        const Ran ran = runCli(withFile(command, arguments));
+        const test::CliRun ran = test::runCli(withFile(command, arguments));
         QCOMPARE(ran.status, 2);
         QVERIFY(ran.out.isEmpty());
-        QVERIFY2(QString::fromUtf8(ran.err).contains(message), ran.err.constData());
+        QVERIFY2(ran.err.contains(message), qPrintable(ran.err));
     }
 
     void jsonObjects()
     {
-        const Ran numbers = runCli(withFile("numbers", {"--json"}));
+        const test::CliRun numbers = test::runCli(withFile("numbers", {"--json"}));
         QCOMPARE(numbers.status, 0);
-        const QJsonObject n = QJsonDocument::fromJson(numbers.out).object();
+        const QJsonObject n = QJsonDocument::fromJson(numbers.out.toUtf8()).object();
         QCOMPARE(n["file"].toString(), m_file);
         const QJsonObject mass = n["figures"].toArray().first().toObject();
         QCOMPARE(mass["name"].toString(), "Car mass");
         QCOMPARE(mass["unit"].toString(), "lb");
         QVERIFY(!mass["formula"].toString().isEmpty());
 
-        const Ran clinic = runCli(withFile("clinic", {"--complaint", "entry-understeer-fast", "--json"}));
+        const test::CliRun clinic =
+            test::runCli(withFile("clinic", {"--complaint", "entry-understeer-fast", "--json"}));
         QCOMPARE(clinic.status, 0);
-        const QJsonObject c = QJsonDocument::fromJson(clinic.out).object();
+        const QJsonObject c = QJsonDocument::fromJson(clinic.out.toUtf8()).object();
         QCOMPARE(c["complaint"].toString(), "Corner entry, fast corners: understeer");
         QCOMPARE(c["changes"].toArray().size(), 2);
         QCOMPARE(c["changes"].toArray().first().toObject()["steps"].toInt(), -2);

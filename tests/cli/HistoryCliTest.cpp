@@ -1,5 +1,6 @@
 // tunewright-cli history as a script uses it: the versions convert --in-place keeps, listed as lines and
 // as JSON, compared, restored and given lap times; and two commands writing one history at once.
+#include "common/CliProcess.h"
 #include "common/Fixtures.h"
 #include "common/TestRegistry.h"
 
@@ -17,12 +18,7 @@ using namespace tw::test;
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Run = CliRun;
 
 QProcess* start(const QStringList& arguments)
 {
@@ -33,10 +29,7 @@ QProcess* start(const QStringList& arguments)
 
 Run finish(QProcess* process)
 {
-    if (!process->waitForFinished(60000) || process->exitStatus() != QProcess::NormalExit)
-        qFatal("tunewright-cli did not finish");
-    Run run{process->exitCode(), QString::fromUtf8(process->readAllStandardOutput()),
-            QString::fromUtf8(process->readAllStandardError())};
+    const Run run = finishedRun(*process);
     delete process;
     return run;
 }

@@ -1,35 +1,18 @@
 // share and unshare as a script runs them: a code printed for a file comes back as the same file under
 // its own name, with its notes when asked; a bad code writes nothing and says why on standard error.
+#include "common/CliProcess.h"
 #include "common/Fixtures.h"
 #include "common/TestRegistry.h"
 
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tw::test;
 
 namespace {
-
-struct ShareRun
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-ShareRun shareCli(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(TW_BUILD_PROGRAM_DIR "/tunewright-cli"), arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        qFatal("tunewright-cli did not finish");
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 const QString Race = QStringLiteral(TW_SOURCE_DIR "/demo/Kvo/Players/Bob/Setups/Monza/race.ga1");
 
@@ -42,14 +25,14 @@ class ShareCliTest : public QObject
 private slots:
     void aSharedFileComesBackWhole()
     {
-        const ShareRun share = shareCli({"share", Race});
+        const CliRun share = runCli({"share", Race});
         QCOMPARE(share.status, 0);
         const QString code = share.out.trimmed();
         QVERIFY(code.startsWith("tunewright:1:"));
         QVERIFY(!code.contains('\n'));
 
         QTemporaryDir out;
-        const ShareRun unshare = shareCli({"unshare", code, "-o", out.path()});
+        const CliRun unshare = runCli({"unshare", code, "-o", out.path()});
         QCOMPARE(unshare.status, 0);
         QCOMPARE(unshare.out, out.filePath("race.ga1") + "\n");
         QCOMPARE(readFile(out.filePath("race.ga1")), readFile(Race));
@@ -63,7 +46,7 @@ private slots:
         writeFile(file, readFile(Race));
         writeFile(file + ".notes.txt", "Lesmo: one click stiffer.\n");
 
-        const ShareRun share = shareCli({"share", "--notes", "--json", file});
+        const CliRun share = runCli({"share", "--notes", "--json", file});
         QCOMPARE(share.status, 0);
         const QJsonObject shared = QJsonDocument::fromJson(share.out.toUtf8()).object();
         QCOMPARE(shared["mod"].toString(), "GT");
@@ -73,7 +56,7 @@ private slots:
         QCOMPARE(shared["file"].toString(), file);
 
         QTemporaryDir out;
-        const ShareRun unshare = shareCli({"unshare", "--json", shared["code"].toString(), "-o", out.path()});
+        const CliRun unshare = runCli({"unshare", "--json", shared["code"].toString(), "-o", out.path()});
         QCOMPARE(unshare.status, 0);
         const QJsonObject written = QJsonDocument::fromJson(unshare.out.toUtf8()).object();
         QCOMPARE(written["file"].toString(), out.filePath("race.ga1"));
@@ -86,7 +69,7 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("error");
-        const QString code = shareCli({"share", Race}).out.trimmed();
+        const QString code = runCli({"share", Race}).out.trimmed();
         QTest::newRow("cut") << code.left(60)
                              << "share code: This share code is cut short.  Copy the whole line again, up to its "
                                 "last character.\n";
@@ -103,7 +86,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, error);
         QTemporaryDir out;
-        const ShareRun unshare = shareCli({"unshare", code, "-o", out.path()});
+        const CliRun unshare = runCli({"unshare", code, "-o", out.path()});
         QCOMPARE(unshare.status, 3);
         QCOMPARE(unshare.err, error);
         QVERIFY(unshare.out.isEmpty());
@@ -112,8 +95,8 @@ private slots:
 
     void unshareNeedsAFolder()
     {
-        const QString code = shareCli({"share", Race}).out.trimmed();
-        QCOMPARE(shareCli({"unshare", code}).status, 2);
+        const QString code = runCli({"share", Race}).out.trimmed();
+        QCOMPARE(runCli({"unshare", code}).status, 2);
     }
 };
 

@@ -2,6 +2,7 @@
 // following a step click, each putting its change in as one undo step (Set Fuel Level, Use, Apply, the
 // last opening the compare window against the setup before it, every changed value valid); and the
 // command line printing what each window shows for the same file.
+#include "common/CliProcess.h"
 #include "common/TestRegistry.h"
 #include "gui/window/WindowActions.h"
 
@@ -18,7 +19,6 @@
 #include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QMenu>
-#include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,12 +46,7 @@ QUndoStack& undo(EditorWindow& w)
 
 QStringList cliLines(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(TW_BUILD_PROGRAM_DIR "/tunewright-cli"), arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        qFatal("tunewright-cli %s failed: %s", qPrintable(arguments.join(' ')),
-               process.readAllStandardError().constData());
-    return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    return test::cliOutput(arguments).split('\n', Qt::SkipEmptyParts);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The command line gives the window's own results: its report is byte for byte what Export Text File
 // writes for the same file, and its conversion what Save As writes with the same Save As Format.
 #include "FileWindow.h"
+#include "common/CliProcess.h"
 #include "common/TestRegistry.h"
 
 #include "core/files/TextReport.h"
@@ -8,7 +9,6 @@
 #include "gui/window/FormState.h"
 
 #include <QAction>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,14 +17,9 @@ using namespace tw::test;
 
 namespace {
 
-QByteArray cliOutput(const QStringList& arguments)
+QByteArray cliBytes(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(TW_BUILD_PROGRAM_DIR "/tunewright-cli"), arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        qFatal("tunewright-cli %s failed: %s", qPrintable(arguments.join(' ')),
-               process.readAllStandardError().constData());
-    return process.readAllStandardOutput();
+    return test::cliOutput(arguments).toUtf8();
 }
 
 } // namespace
@@ -70,7 +65,7 @@ private slots:
         QStringList arguments{"report", "--program-dir", w.h.program.path(), path};
         if (!mod.isEmpty())
             arguments << "--mod" << mod;
-        QCOMPARE(cliOutput(arguments), exported);
+        QCOMPARE(cliBytes(arguments), exported);
     }
 
     void convertIsSaveAsWithTheFormat_data()
@@ -105,8 +100,8 @@ private slots:
         QVERIFY(w.dialogs().verifyDone());
 
         QTemporaryDir out;
-        cliOutput({"convert", "--program-dir", w.h.program.path(), "--mod", "1967", "--to", toShort ? "short" : "long",
-                   "-o", out.path(), path});
+        cliBytes({"convert", "--program-dir", w.h.program.path(), "--mod", "1967", "--to", toShort ? "short" : "long",
+                  "-o", out.path(), path});
         QCOMPARE(readFile(out.filePath("setup.lo1")), readFile(saved));
         QCOMPARE(readFile(saved).size(), toShort ? 264 : 272);
     }
